@@ -1,0 +1,60 @@
+// Units and quantities: the unit table and dimension algebra, the quantity expression parser,
+// the preparation of typed input and the formatting of quantities.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace veltrino {
+
+using Dimensionsvektor = std::map<std::string, double>;
+
+struct Menge {
+  double wert = 0;
+  Dimensionsvektor dim;
+  double faktor = 1.0;
+  Menge(double wert, Dimensionsvektor dim = {}, double faktor = 1.0);
+  double basiswert() const;
+};
+
+std::string to_string(const Menge&);  // "Menge(1500, m, f=0.001)"
+Dimensionsvektor dim_mul(const Dimensionsvektor& a, const Dimensionsvektor& b, int sign = 1);
+Dimensionsvektor dim_pow(const Dimensionsvektor& a, double exp);
+bool dims_equal(const Dimensionsvektor& a, const Dimensionsvektor& b);
+std::string dim_str(const Dimensionsvektor& d);
+std::optional<std::pair<Dimensionsvektor, double>> loese_einheit(std::string_view sym);
+Menge menge_mul(const Menge& a, const Menge& b);
+Menge menge_div(const Menge& a, const Menge& b);
+Menge menge_pow(const Menge& a, double exp);
+Menge menge_add(const Menge& a, const Menge& b, int sign = 1);
+std::string normalisiere(std::string_view text);
+
+using VarMengen = std::map<std::string, Menge>;
+
+class MengenParser {
+ public:
+  MengenParser(std::string_view text, const VarMengen& var_mengen = {});
+  Menge parse();
+  std::vector<std::string> tokens;
+  std::size_t pos = 0;
+  VarMengen var_mengen;  // a copy: the parser owns what it reads
+};
+
+Menge menge_aus_string(std::string_view text, const VarMengen& var_mengen = {});
+Menge einheit_menge(std::string_view einheit_str);
+std::pair<Menge, std::string> menge_aus_eingabe(std::string_view text, std::string_view ziel_einheit = "");
+
+using Bevorzugt = std::map<std::string, std::pair<std::string, double>>;  // signature -> (unit, scale)
+std::string format_menge(const Menge& menge, const Bevorzugt& bevorzugt = {}, int dezimalstellen = 3);
+std::string format_menge(const std::pair<Menge, std::string>& eingabe, const Bevorzugt& bevorzugt = {},
+                         int dezimalstellen = 3);
+
+extern const std::set<std::string> FUNKTIONEN, KONSTANTEN;
+
+}  // namespace veltrino

@@ -1,0 +1,74 @@
+// The formula engine: sets up the equation of one formula, solves it for any of its variables
+// and evaluates the solutions numerically. The algebra system stays hidden behind this header.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace veltrino {
+
+struct EngineVariable {
+  std::string symbol;
+};
+
+// Typed, so a missing key cannot occur; an empty `variablen` is the remaining lookup failure.
+struct EngineDict {
+  std::vector<EngineVariable> variablen;  // the result variable first
+  std::string formel_sympy;
+};
+
+// One solution of an equation for a variable.
+class Ausdruck {
+ public:
+  std::string text() const;  // the text form the quantity parser reads
+
+ private:
+  friend class FormelEngine;
+  std::shared_ptr<const void> d_;
+};
+
+class FormelEngine {
+ public:
+  explicit FormelEngine(EngineDict engine_dict);  // empty variablen: SuchFehler
+  std::vector<Ausdruck> symbolisch_loesen_alle(const std::string& gesuchte_variable) const;
+  Ausdruck symbolisch_loesen(const std::string& gesuchte_variable) const;
+  std::vector<double> berechne_alle(const std::string& gesuchte_variable,
+                                    const std::map<std::string, double>& werte, double tol = 1e-9) const;
+  double berechne(const std::string& gesuchte_variable,
+                  const std::vector<std::pair<std::string, std::optional<double>>>& werte) const;
+  std::vector<std::string> fehlende_variablen(const std::string& gesuchte_variable,
+                                              const std::set<std::string>& vorhandene_werte) const;
+  // Does `wert` for the target, with `werte` for the others, satisfy the original equation?
+  // The tolerance scales with the magnitudes of the terms, so that cancellation never rejects a
+  // true root.
+  bool erfuellt(const std::string& gesuchte_variable, double wert,
+                const std::map<std::string, double>& werte) const;
+
+ private:
+  EngineDict engine_dict_;
+  std::shared_ptr<const void> d_;
+};
+
+// The names of the free symbols of an expression, parsed as the calculation dialog parses it
+// (every identifier but FUNKTIONEN and KONSTANTEN is a plain symbol), in code-point order.
+// An expression the algebra system cannot read: WertFehler with the algebra system's message.
+std::vector<std::string> freie_variablen(std::string_view expr_str);
+
+// The adapter's core: the calculation dialog wraps it and shows the boxes; tools use it too.
+struct AdapterErgebnis {
+  EngineDict engine_dict;
+  std::string ergebnis_var;
+  std::vector<std::string> alle;
+};
+// nullopt: not computable (no expression, no "=", or the left side is no identifier);
+// an unreadable expression: WertFehler with the algebra system's message.
+std::optional<AdapterErgebnis> berechnung_vorbereiten(std::string_view display_text,
+                                                      std::string_view sympy_expression);
+
+}  // namespace veltrino

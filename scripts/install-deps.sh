@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running Veltrino need.
+# This is the one list of system packages. Only what is missing is installed; without
+# root the script uses sudo. `install-deps.sh --entwicklung` also brings the tools for
+# fuzzing, sanitizer runs and regenerating the shipped sketches and tables.
+set -euo pipefail
+
+PAKETE=(
+  # build
+  build-essential cmake ninja-build pkg-config git
+  # libraries
+  qt6-base-dev qt6-translations-l10n libyaml-dev libginac-dev libcln-dev libutf8proc-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts the interface names
+  fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
+  # opening tables with the desktop's default application
+  xdg-utils
+  # real-window runs and screenshots
+  xvfb xauth xdotool imagemagick
+  # German locale for the locale tests
+  locales
+)
+ENTWICKLUNG=(
+  clang-14 libclang-rt-14-dev clang-format
+  librsvg2-bin
+)
+
+if [[ "${1:-}" == "--entwicklung" ]]; then
+  PAKETE+=("${ENTWICKLUNG[@]}")
+fi
+
+als_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    fehlend+=("$p")
+  fi
+done
+
+if ((${#fehlend[@]})); then
+  echo "Installiere: ${fehlend[*]}"
+  als_root apt-get update
+  als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${fehlend[@]}"
+fi
+
+# de_DE.UTF-8 for the tests that run under a German locale
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  als_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | als_root tee -a /etc/locale.gen >/dev/null
+  als_root locale-gen
+fi
