@@ -1,0 +1,97 @@
+// The main window controller: start-up, menu bar, header, the two columns, the footer, and showing
+// one category. The panes are widgets of their own; this class only orchestrates them.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app_veltrino/daten.h"
+#include "app_veltrino/formel_datenbank.h"
+#include "guipy/sammlung.h"
+
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class QTextEdit;
+class QWidget;
+
+namespace veltrino {
+
+class Fusszeile;
+class FormelSpalte;
+class SymbolListe;
+class MausradFilter;
+
+inline constexpr const char* PROJEKT_VERSION = "pak-v0.2.1";
+
+class VeltrinoApp : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int THUMB_BREITE = 300;
+  static constexpr int THUMB_HOEHE = 140;
+
+  // The program passes no data directory and always uses daten_pfad(); tests pass their own.
+  explicit VeltrinoApp(QMainWindow* root,
+                       std::optional<std::filesystem::path> daten_verzeichnis = std::nullopt);
+  ~VeltrinoApp() override;
+
+  // False when the formula database could not be loaded: the main window is then gone.
+  bool geladen() const { return db.has_value(); }
+
+  // The data directory: the one given at construction, else daten_pfad() anew on every call.
+  std::filesystem::path daten() const;
+
+  QMainWindow* root;
+  std::optional<FormelDB> db;
+  // Every category path with its entries in file order; paths in order of first appearance.
+  std::vector<std::pair<std::string, std::vector<Knoten>>> kategorien_map;
+  // The collection shown; nothing until the first category is shown.
+  std::optional<Sammlung> _selected_formel;
+
+  QLabel* lbl_kategorie = nullptr;
+  QLabel* lbl_name = nullptr;
+  QWidget* formeln_container = nullptr;
+  QTextEdit* symbol_list = nullptr;
+  QScrollArea* thumb_canvas = nullptr;
+  QWidget* thumb_inner = nullptr;
+  QWidget* tbl_bar = nullptr;
+  std::vector<QPixmap> _thumb_photos;
+
+  void _show_kategorie(const std::string& kategorie_key);
+  void _render_formeln_left(const Sammlung& formel);
+  void _render_symbols_right(const Sammlung& formel);
+  void _render_images(const Sammlung& formel);
+  void _bild_gross_ansicht(const std::filesystem::path& pfad, const std::string& titel = "");
+  void _pdf_oeffnen(const std::string& datei);
+  void _on_about();
+  void _anleitung_zeigen();
+
+  // Opens the calculation dialog for one formula record (a copy made when its row was built).
+  void _berechnung_oeffnen(const Knoten& formel);
+
+  // The scroll area of the formula column (the canvas that the wheel handler scrolls).
+  QScrollArea* formel_canvas() const;
+
+ private:
+  void _setup_styles();
+  void _build_menu();
+  void _build_header();
+  void _build_two_column_layout();
+  void _build_footer();
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+  std::optional<std::filesystem::path> daten_verzeichnis_;
+  FormelSpalte* formel_spalte_ = nullptr;
+  SymbolListe* symbol_liste_ = nullptr;
+  Fusszeile* fusszeile_ = nullptr;
+  MausradFilter* mausrad_ = nullptr;
+};
+
+}  // namespace veltrino
