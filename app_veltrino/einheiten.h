@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,5 +57,26 @@ std::string format_menge(const std::pair<Menge, std::string>& eingabe, const Bev
                          int dezimalstellen = 3);
 
 extern const std::set<std::string> FUNKTIONEN, KONSTANTEN;
+
+// The constant tables of the module.
+struct Einheit {
+  Dimensionsvektor dim;
+  double faktor;
+};
+extern const std::map<std::string, Einheit, std::less<>> UNITS;          // symbol -> dimension and factor
+extern const std::map<std::string, double, std::less<>> PREFIXES;        // one character (UTF-8) -> factor
+extern const std::vector<std::pair<std::string, std::string>> ERSATZ;    // rows of the normalisation
+extern const std::map<std::string, double, std::less<>> WERTKONSTANTEN;  // pi, e
+extern const Bevorzugt BEVORZUGT;  // preferred output units by dimension text
+
+// The dimension vector without its angle marker `rad`.
+Dimensionsvektor _ohne_rad(const Dimensionsvektor& d);
+
+// A number in general format with `stellen` significant digits ("%g"), independent of the locale.
+std::string zahl_allgemein(double x, int stellen = 6);
+
+// The tokens of an already normalised text: identifiers, numbers and operator characters;
+// every other character is skipped.
+std::vector<std::string> tokenisiere(std::string_view normalisiert);
 
 }  // namespace veltrino

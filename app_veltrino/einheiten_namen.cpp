@@ -3,8 +3,8 @@
 
 namespace veltrino {
 
-const std::set<std::string> FUNKTIONEN = {"Abs",  "Max",  "Min",  "cos",  "exp",  "log",  "sin",
-                                          "tan",  "acos", "asin", "atan", "sqrt", "atan2"};
+const std::set<std::string> FUNKTIONEN = {"Abs", "Max",  "Min",  "cos",  "exp",  "log",  "sin",
+                                          "tan", "acos", "asin", "atan", "sqrt", "atan2"};
 const std::set<std::string> KONSTANTEN = {"pi"};
 
 }  // namespace veltrino
