@@ -1,6 +1,5 @@
 #include "app_veltrino/daten.h"
 
-
 namespace veltrino {
 
 struct Knoten::Daten {

@@ -47,6 +47,10 @@ class Knoten {
   // The items of a key whose value is a list; an empty list otherwise.
   const Liste& liste_oder_leer(std::string_view schluessel) const;
 
+  // Both are handles on the same node (as an alias and its anchor are); two null nodes count as
+  // the same.
+  bool teilt_mit(const Knoten& anderer) const { return d_ == anderer.d_; }
+
  private:
   struct Daten;
   std::shared_ptr<const Daten> d_;

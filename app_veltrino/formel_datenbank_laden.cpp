@@ -1,0 +1,103 @@
+// Reading the formula file: its bytes, their encoding, and the top level of its YAML.
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app_veltrino/daten_yaml.h"
+#include "app_veltrino/fehler.h"
+#include "app_veltrino/formel_datenbank.h"
+
+namespace veltrino {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string zahl(std::size_t n) {
+  char puffer[24];
+  auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, n);
+  (void)fehler;
+  return std::string(puffer, ende);
+}
+
+// Refuses bytes that are not UTF-8 (also overlong forms, surrogates and code points beyond
+// U+10FFFF), naming the first bad byte and its line.
+void utf8_pruefen(std::string_view inhalt) {
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(inhalt.data());
+  std::size_t i = 0;
+  while (i < inhalt.size()) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    utf8proc_int32_t zeichen = 0;
+    auto rest = static_cast<utf8proc_ssize_t>(inhalt.size() - i);
+    utf8proc_ssize_t laenge = utf8proc_iterate(bytes + i, rest, &zeichen);
+    if (laenge <= 0) {
+      std::size_t zeile = 1 + static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.begin() + i, '\n'));
+      throw LeseFehler("Die Formeldatei ist nicht in UTF-8 kodiert: ungültige Bytefolge bei Byte " + zahl(i) +
+                       " (Zeile " + zahl(zeile) + ").");
+    }
+    i += static_cast<std::size_t>(laenge);
+  }
+}
+
+}  // namespace
+
+std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige) {
+  const std::string name(anzeige);
+  std::error_code ec;
+  fs::file_status status = fs::status(pfad, ec);
+  if (status.type() == fs::file_type::not_found)
+    throw DateiNichtGefunden("Formeldatei nicht gefunden: " + name);
+  if (ec) {
+    if (ec == std::errc::permission_denied) {
+      throw LeseFehler("Keine Berechtigung, die Formeldatei zu lesen: " + name);
+    }
+    throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
+  }
+  if (fs::is_directory(status)) throw LeseFehler("Die Formeldatei ist ein Verzeichnis, keine Datei: " + name);
+
+  errno = 0;
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein) {
+    if (errno == ENOENT) throw DateiNichtGefunden("Formeldatei nicht gefunden: " + name);
+    if (errno == EACCES || errno == EPERM) {
+      throw LeseFehler("Keine Berechtigung, die Formeldatei zu lesen: " + name);
+    }
+    throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
+  }
+  std::string inhalt;
+  std::vector<char> puffer(1 << 16);
+  while (ein) {
+    ein.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    inhalt.append(puffer.data(), static_cast<std::size_t>(ein.gcount()));
+  }
+  if (ein.bad()) throw LeseFehler("Die Formeldatei konnte nicht gelesen werden: " + name);
+  return inhalt;
+}
+
+std::vector<Knoten> formeldatei_lesen(std::string_view inhalt) {
+  utf8_pruefen(inhalt);
+  YamlDokument dok = yaml_lesen(inhalt);
+  if (dok.leer) return {};
+  if (!dok.wurzel.ist_liste()) {
+    std::string gefunden = dok.wurzel.ist_abbildung() ? "eine Abbildung" : "ein einzelner Wert";
+    throw WertFehler(
+        yaml_fehlertext("Die oberste Ebene der Formeldatei muss eine Liste von Einträgen sein "
+                        "(jeder Eintrag beginnt mit „- “); gefunden wurde " +
+                        gefunden + "."));
+  }
+  return dok.wurzel.elemente();
+}
+
+}  // namespace veltrino
