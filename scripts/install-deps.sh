@@ -23,7 +23,7 @@ PAKETE=(
 )
 ENTWICKLUNG=(
   clang-14 libclang-rt-14-dev clang-format
-  librsvg2-bin
+  librsvg2-bin python3
 )
 
 if [[ "${1:-}" == "--entwicklung" ]]; then
