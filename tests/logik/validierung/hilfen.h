@@ -1,0 +1,22 @@
+// Shared pieces of the check's tests: entries written as YAML, as the formula file holds them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_veltrino/daten.h"
+#include "app_veltrino/daten_yaml.h"
+#include "app_veltrino/validierung.h"
+
+namespace veltrino::test {
+
+inline Knoten yaml(std::string_view text) { return yaml_lesen(text).wurzel; }
+
+inline std::string als_text(const std::vector<Meldung>& meldungen) {
+  std::string text;
+  for (const auto& m : meldungen) text += "\n  (" + m.level + ") " + m.meldung;
+  return text.empty() ? "\n  (keine Meldungen)" : text;
+}
+
+}  // namespace veltrino::test

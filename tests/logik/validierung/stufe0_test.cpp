@@ -1,0 +1,296 @@
+// pruefe_stufe0: one entry, written as the formula file holds it, and its exact messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_veltrino/fehler.h"
+#include "app_veltrino/validierung.h"
+#include "tests/logik/validierung/hilfen.h"
+#include "tests/logik/validierung/meldungen.h"
+
+namespace veltrino {
+namespace {
+
+using namespace test;
+
+struct Fall {
+  const char* name;
+  const char* eintrag;  // YAML of one entry
+  std::vector<Meldung> erwartet;
+};
+
+void pruefe_faelle(const std::vector<Fall>& faelle) {
+  for (const auto& f : faelle) {
+    EXPECT_EQ(als_text(pruefe_stufe0(yaml(f.eintrag))), als_text(f.erwartet)) << f.name << "\n" << f.eintrag;
+  }
+}
+
+TEST(Stufe0, EintragOhneFormelnGibtNurDenEinenHinweis) {
+  pruefe_faelle({
+      {"keine formeln, doppelte Symbole",
+       R"(
+kategorie: K
+formelzeichen: [{symbol: a}, {symbol: a}, {symbol: σ}, {symbol: sigma}]
+)",
+       {keine_formeln()}},
+      {"leere Liste", "{kategorie: K, formeln: []}", {keine_formeln()}},
+      {"null", "{kategorie: K, formeln: ~}", {keine_formeln()}},
+      {"Text statt Liste", "{kategorie: K, formeln: F = m*a}", {keine_formeln()}},
+      {"nur Einträge, die keine Abbildungen sind",
+       "{kategorie: K, formeln: [F = m*a, [x], ~]}",
+       {keine_formeln()}},
+      {"Eintrag ist keine Abbildung", "[a, b]", {keine_formeln()}},
+  });
+}
+
+TEST(Stufe0, DoppelteSymboleNennenDenLetztenEintragInCodepunktFolge) {
+  pruefe_faelle({
+      {"σ dann sigma: der spätere leere Wert gilt",
+       R"(
+formeln:
+  - {display_text: F = sigma*A, sympy_expression: sigma*A, bedeutung: Kraft}
+formelzeichen:
+  - {symbol: σ, einheit: N/mm^2}
+  - {symbol: sigma}
+  - {symbol: F, einheit: N}
+  - {symbol: A, einheit: mm^2}
+)",
+       {doppelt("sigma", 2), ohne_einheit(1, "sigma")}},
+      {"F_1 dann F1",
+       R"(
+formeln: [{display_text: F1 = 2, bedeutung: b, typ: anzeige}]
+formelzeichen: [{symbol: F_1, einheit: N}, {symbol: " F1 ", einheit: N}]
+)",
+       {doppelt("F1", 2)}},
+      {"Reihenfolge der Vergleichsformen und Anzahl",
+       R"(
+formeln: [{display_text: x, bedeutung: b}]
+formelzeichen: [{symbol: b}, {symbol: a}, {symbol: b}, {symbol: a}, {symbol: a_}, {symbol: Z}, {symbol: Z}]
+)",
+       {doppelt("Z", 2), doppelt("a_", 3), doppelt("b", 2)}},
+  });
+}
+
+TEST(Stufe0, NurNichtLeereSymboleBildenEineSymbolliste) {
+  pruefe_faelle({
+      {"nur leere Symbole",
+       R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen: [{symbol: "  "}, {symbol: ""}, {einheit: m}, {symbol: ~, einheit: m}, "x"]
+)",
+       {ohne_liste()}},
+      {"ohne formelzeichen",
+       "formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]",
+       {ohne_liste()}},
+      {"Einträge, die keine Abbildungen sind, werden übersprungen",
+       R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen: [x, [y], {symbol: y, einheit: m}, {symbol: x, einheit: m}]
+)",
+       {}},
+  });
+}
+
+TEST(Stufe0, VergleichUeberRechnamen) {
+  pruefe_faelle({
+      {"eps trifft ε, dl trifft Δl",
+       R"(
+formeln: [{display_text: eps = dl/l_0, sympy_expression: dl/l_0, bedeutung: Dehnung}]
+formelzeichen: [{symbol: ε, einheit: mm/mm}, {symbol: Δl, einheit: mm}, {symbol: l0, einheit: mm}]
+)",
+       {}},
+      {"epsilon trifft ε nicht, Delta_l trifft Δl nicht",
+       R"(
+formeln: [{display_text: epsilon = Delta_l/l0, sympy_expression: Delta_l/l0, bedeutung: Dehnung}]
+formelzeichen: [{symbol: ε, einheit: mm/mm}, {symbol: Δl, einheit: mm}, {symbol: l0, einheit: mm}]
+)",
+       {fehlend(1, "Delta_l, epsilon")}},
+      {"_q trifft q",
+       R"(
+formeln: [{display_text: Q = 2*_q, sympy_expression: 2*_q, bedeutung: b}]
+formelzeichen: [{symbol: Q, einheit: J}, {symbol: q, einheit: J}]
+)",
+       {}},
+      {"σ_z im Ausdruck ergibt _z",
+       R"(
+formeln: [{display_text: F = σ_z*A, sympy_expression: σ_z*A, bedeutung: b}]
+formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
+)",
+       {fehlend(1, "_z")}},
+  });
+}
+
+TEST(Stufe0, BezeichnerAusZahlenUndNamensfolge) {
+  pruefe_faelle({
+      {"2.5e-3 ergibt e",
+       R"(
+formeln: [{display_text: y = 2.5e-3*x, sympy_expression: 2.5e-3*x, bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}]
+)",
+       {fehlend(1, "e")}},
+      {"e in der Symbolliste",
+       R"(
+formeln: [{display_text: y = 1e5*x, sympy_expression: 1e5*x + 2.5e-3, bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}, {symbol: e, einheit: m}]
+)",
+       {fehlend(1, "e5")}},
+      {"Großbuchstaben, Unterstrich, Kleinbuchstaben, Griechisch",
+       R"(
+formeln: [{display_text: y = b*a*_q*Z*B*aσ, sympy_expression: b*a*_q*Z*B*aσ*sin(pi), bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: m}]
+)",
+       {fehlend(1, "B, Z, _q, a, aσ, b")}},
+  });
+}
+
+TEST(Stufe0, AnzeigeformelnUndGleichheitszeichen) {
+  pruefe_faelle({
+      {"typ anzeige", "formeln: [{display_text: a = b, bedeutung: x, typ: anzeige}]", {}},
+      {"typ zusatz",
+       "formeln: [{display_text: a = b, bedeutung: x, typ: zusatz}]",
+       {ohne_ausdruck(1, "a = b")}},
+      {"typ mit Leerzeichen wird nicht getrimmt",
+       "formeln: [{display_text: ' a = b ', bedeutung: x, typ: ' anzeige'}]",
+       {ohne_ausdruck(1, "a = b")}},
+      {"typ null", "formeln: [{display_text: a = b, bedeutung: x, typ: ~}]", {ohne_ausdruck(1, "a = b")}},
+      {"Ausdruck aus Leerzeichen",
+       "formeln: [{display_text: a = b, bedeutung: x, sympy_expression: '  '}]",
+       {ohne_ausdruck(1, "a = b")}},
+      {"ohne '=' mit Ausdruck: nur die Bezeichner des Ausdrucks",
+       R"(
+formeln: [{display_text: F/A, sympy_expression: F/A, bedeutung: x}]
+formelzeichen: [{symbol: F, einheit: N}]
+)",
+       {ohne_gleich(1), fehlend(1, "A")}},
+      {"ohne display_text mit Ausdruck",
+       R"(
+formeln: [{sympy_expression: F/A, bedeutung: x}]
+formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
+)",
+       {display_fehlt(1), ohne_gleich(1)}},
+  });
+}
+
+TEST(Stufe0, ErgebnisvariableWirdGeprueft) {
+  pruefe_faelle({
+      {"auch wenn der Ausdruck sie nicht enthält",
+       R"(
+formeln: [{display_text: K = m * g, sympy_expression: m*g, bedeutung: x}]
+formelzeichen: [{symbol: m, einheit: kg}, {symbol: g, einheit: m/s^2}]
+)",
+       {fehlend(1, "K")}},
+      {"auch ein Funktionsname",
+       R"(
+formeln: [{display_text: sin = x, sympy_expression: x, bedeutung: x}]
+formelzeichen: [{symbol: x, einheit: m}]
+)",
+       {fehlend(1, "sin")}},
+      {"mit führendem Unterstrich",
+       R"(
+formeln: [{display_text: _r = x, sympy_expression: x, bedeutung: x}]
+formelzeichen: [{symbol: x, einheit: m}]
+)",
+       {fehlend(1, "_r")}},
+      {"keine Ergebnisvariable links von '='",
+       R"(
+formeln:
+  - {display_text: σ = F/A, sympy_expression: F/A, bedeutung: x}
+  - {display_text: 2*F = A, sympy_expression: A/2, bedeutung: x}
+formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
+)",
+       {}},
+  });
+}
+
+TEST(Stufe0, Beschreibung) {
+  pruefe_faelle({
+      {"bedeutung nur Leerzeichen, beschreibung gefüllt",
+       "formeln: [{display_text: x, bedeutung: '   ', beschreibung: Text}]",
+       {bedeutung_fehlt(1)}},
+      {"bedeutung fehlt, beschreibung gefüllt", "formeln: [{display_text: x, beschreibung: Text}]", {}},
+      {"bedeutung leer, beschreibung gefüllt",
+       "formeln: [{display_text: x, bedeutung: '', beschreibung: T}]",
+       {}},
+      {"bedeutung null, beschreibung gefüllt",
+       "formeln: [{display_text: x, bedeutung: ~, beschreibung: T}]",
+       {}},
+      {"bedeutung eine Liste, beschreibung gefüllt",
+       "formeln: [{display_text: x, bedeutung: [a], beschreibung: T}]",
+       {}},
+      {"beschreibung nur Leerzeichen",
+       "formeln: [{display_text: x, beschreibung: '  '}]",
+       {bedeutung_fehlt(1)}},
+      {"nichts", "formeln: [{}]", {display_fehlt(1), bedeutung_fehlt(1)}},
+      {"Werte, die keine Texte sind, zählen als fehlend",
+       "formeln: [{display_text: [a = b], sympy_expression: {a: b}, bedeutung: {x: y}}]",
+       {display_fehlt(1), bedeutung_fehlt(1)}},
+      {"eine Zahl ist ihr Text", "formeln: [{display_text: 12, bedeutung: 3.5}]", {}},
+  });
+}
+
+TEST(Stufe0, Einheiten) {
+  pruefe_faelle({
+      {"unlesbare Einheiten mit Namen und getrimmtem Text",
+       R"(
+formeln: [{display_text: y = x*z + w, sympy_expression: x*z + w, bedeutung: b}]
+formelzeichen:
+  - {symbol: y, einheit: " m "}
+  - {symbol: z, einheit: " Blub "}
+  - {symbol: x, einheit: "m/"}
+  - {symbol: w, einheit: m}
+)",
+       {unlesbar(1, "x → 'm/', z → 'Blub'")}},
+      {"Einheit als Zahl ist ihr Text",
+       R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: 1}, {symbol: x, einheit: ~}]
+)",
+       {ohne_einheit(1, "x")}},
+      {"ein Symbol in mehreren Formeln wird in jeder gemeldet",
+       R"(
+formeln:
+  - {display_text: y = x, sympy_expression: x, bedeutung: b}
+  - {display_text: z = 2*x, sympy_expression: 2*x, bedeutung: b}
+formelzeichen: [{symbol: y, einheit: m}, {symbol: z, einheit: m}, {symbol: x}]
+)",
+       {ohne_einheit(1, "x"), ohne_einheit(2, "x")}},
+  });
+}
+
+TEST(Stufe0, ReihenfolgeDerMeldungenEinesEintrags) {
+  pruefe_faelle({
+      {"alle Schritte",
+       R"(
+formeln:
+  - {}
+  - {display_text: a = b}
+  - F = m*a
+  - display_text: F = m*a + v*t
+    sympy_expression: m*a + v*t + q
+    bedeutung: b
+formelzeichen:
+  - {symbol: m, einheit: kg}
+  - {symbol: a}
+  - {symbol: t, einheit: sek}
+  - {symbol: F, einheit: N}
+  - {symbol: v, einheit: m/s}
+  - {symbol: F, einheit: N}
+)",
+       {doppelt("F", 2), display_fehlt(1), bedeutung_fehlt(1), bedeutung_fehlt(2), ohne_ausdruck(2, "a = b"),
+        fehlend(4, "q"), ohne_einheit(4, "a"), unlesbar(4, "t → 'sek'")}},
+  });
+}
+
+TEST(Stufe0, RechenfehlerInEinerEinheitBeendetDiePruefung) {
+  for (const char* einheit : {"1/0", "10^400"}) {
+    const std::string eintrag = std::string(R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: ")") +
+                                einheit + "\"}]";
+    EXPECT_THROW(pruefe_stufe0(yaml(eintrag)), RechenFehler) << einheit;
+  }
+}
+
+}  // namespace
+}  // namespace veltrino

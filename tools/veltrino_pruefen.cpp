@@ -1,0 +1,167 @@
+// veltrino-pruefen: checks the entries of a formula file for completeness and prints a report,
+// grouped by entry, with a summary line. Exit code 0 without messages, 1 with messages, 2 when
+// the file cannot be loaded, the check ends with an error, or the call is wrong.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_veltrino/fehler.h"
+#include "app_veltrino/formel_datenbank.h"
+#include "app_veltrino/validierung.h"
+#include "app_veltrino/validierung_intern.h"
+#include "app_veltrino/validierung_loesbar.h"
+#include "guipy/pfade.h"
+
+namespace {
+
+using namespace veltrino;
+
+constexpr int kOhneMeldungen = 0;
+constexpr int kMitMeldungen = 1;
+constexpr int kFehler = 2;
+
+void schreibe(std::FILE* ziel, std::string_view text) { std::fwrite(text.data(), 1, text.size(), ziel); }
+
+std::string aufruf() { return "Aufruf: veltrino-pruefen [--loesbar] [DATEI]\n"; }
+
+std::string hilfe() {
+  return aufruf() +
+         "\n"
+         "Prüft die Einträge einer Formeldatei auf Vollständigkeit (Stufe 0): fehlende\n"
+         "Formeltexte und Beschreibungen, Formeln mit '=' ohne sympy_expression, Ausdrücke\n"
+         "ohne ableitbare Ergebnisvariable, Symbole ohne Eintrag in der Formelzeichen-Liste,\n"
+         "ohne Einheit oder mit unlesbarer Einheit, und doppelte Symbole.\n"
+         "\n"
+         "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
+         (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
+         "\n"
+         "\n"
+         "Der Bericht nennt je Eintrag mit Meldungen dessen Kategorie und darunter jede Meldung\n"
+         "mit ihrer Stufe (warnung, hinweis); die letzte Zeile fasst zusammen.\n"
+         "\n"
+         "Optionen:\n"
+         "  --loesbar   zusätzlich jede berechenbare Formel wie im Berechnungsdialog aufstellen\n"
+         "              und nach jeder ihrer Variablen auflösen; jede Variable, nach der sie\n"
+         "              sich nicht auflösen lässt, ergibt einen Hinweis mit der Meldung der\n"
+         "              Formel-Engine\n"
+         "  -h, --help  diese Hilfe anzeigen\n"
+         "\n"
+         "Rückgabewert:\n"
+         "  0  keine Meldungen\n"
+         "  1  Meldungen vorhanden\n"
+         "  2  Datei nicht ladbar, Prüfung mit einem Fehler abgebrochen (etwa ein Rechenfehler\n"
+         "     in einer Einheit) oder falscher Aufruf\n";
+}
+
+struct Optionen {
+  bool hilfe = false;
+  bool loesbar = false;
+  std::optional<std::string> datei;
+};
+
+// The options, or nullopt after a message on stderr.
+std::optional<Optionen> lies_optionen(int argc, char** argv) {
+  Optionen o;
+  bool nur_dateien = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!nur_dateien && arg == "--") {
+      nur_dateien = true;
+    } else if (!nur_dateien && (arg == "--help" || arg == "-h")) {
+      o.hilfe = true;
+    } else if (!nur_dateien && arg == "--loesbar") {
+      o.loesbar = true;
+    } else if (!nur_dateien && arg.size() > 1 && arg.front() == '-') {
+      schreibe(stderr, "veltrino-pruefen: unbekannte Option '" + std::string(arg) + "'\n" + aufruf());
+      return std::nullopt;
+    } else if (o.datei) {
+      schreibe(stderr, "veltrino-pruefen: nur eine DATEI möglich, zusätzlich angegeben: '" +
+                           std::string(arg) + "'\n" + aufruf());
+      return std::nullopt;
+    } else {
+      o.datei = std::string(arg);
+    }
+  }
+  return o;
+}
+
+std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
+  std::string name = "Eintrag " + _ganzzahl(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
+  if (const std::string id = eintrag.text_oder("id"); !id.empty()) name += " (id: " + id + ")";
+  return name;
+}
+
+int pruefe_datei(const Optionen& o) {
+  std::optional<FormelDB> db;
+  try {
+    if (o.datei) {
+      db.emplace(std::filesystem::path(*o.datei));
+    } else {
+      db.emplace();
+    }
+  } catch (const DateiNichtGefunden& e) {
+    schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
+    return kFehler;
+  } catch (const WertFehler& e) {
+    schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
+    return kFehler;
+  } catch (const std::exception& e) {
+    schreibe(stderr,
+             std::string("veltrino-pruefen: Formeldatei konnte nicht geladen werden: ") + e.what() + "\n");
+    return kFehler;
+  }
+
+  // The whole report is built before anything is printed: an error ends the check without one.
+  std::string bericht;
+  std::size_t betroffen = 0, warnungen = 0, hinweise = 0;
+  Stufe0Pruefung pruefung;
+  for (std::size_t i = 0; i < db->formeln.size(); ++i) {
+    const Knoten& eintrag = db->formeln[i];
+    std::vector<Meldung> meldungen;
+    try {
+      meldungen = pruefung.pruefe(eintrag);
+      if (o.loesbar) {
+        for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
+      }
+    } catch (const std::exception& e) {
+      schreibe(stderr, "veltrino-pruefen: Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " +
+                           e.what() + "\n");
+      return kFehler;
+    }
+    if (meldungen.empty()) continue;
+    ++betroffen;
+    bericht += eintrag_name(eintrag, i + 1) + "\n";
+    for (const Meldung& m : meldungen) {
+      if (m.level == "warnung") ++warnungen;
+      if (m.level == "hinweis") ++hinweise;
+      bericht += "  " + m.level + ": " + m.meldung + "\n";
+    }
+    bericht += "\n";
+  }
+  bericht += "Einträge geprüft: " + _ganzzahl(db->formeln.size()) +
+             ", mit Meldungen: " + _ganzzahl(betroffen) + ", Warnungen: " + _ganzzahl(warnungen) +
+             ", Hinweise: " + _ganzzahl(hinweise) + "\n";
+  schreibe(stdout, bericht);
+  return betroffen == 0 ? kOhneMeldungen : kMitMeldungen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Optionen> o = lies_optionen(argc, argv);
+  if (!o) return kFehler;
+  if (o->hilfe) {
+    schreibe(stdout, hilfe());
+    return kOhneMeldungen;
+  }
+  try {
+    return pruefe_datei(*o);
+  } catch (const std::exception& e) {
+    schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
+    return kFehler;
+  }
+}
