@@ -54,7 +54,8 @@ std::string replace_all(std::string_view text,
   // The replacements form a mapping: a key given twice keeps its first place and its last value.
   std::vector<std::pair<std::string_view, std::string_view>> abbildung;
   for (const auto& [alt, neu] : replacements) {
-    auto it = std::find_if(abbildung.begin(), abbildung.end(), [&](const auto& p) { return p.first == alt; });
+    auto it =
+        std::find_if(abbildung.begin(), abbildung.end(), [&a = alt](const auto& p) { return p.first == a; });
     if (it != abbildung.end()) {
       it->second = neu;
     } else {

@@ -1,7 +1,10 @@
 # Compiler settings every target of the project shares.
 add_library(veltrino_optionen INTERFACE)
 target_compile_options(veltrino_optionen INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor>
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wnon-virtual-dtor>
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<BOOL:${VELTRINO_WERROR}>>:-Werror>)
 if(VELTRINO_SANITIZE)
   target_compile_options(veltrino_optionen INTERFACE
