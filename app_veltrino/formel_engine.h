@@ -23,14 +23,29 @@ struct EngineDict {
   std::string formel_sympy;
 };
 
+namespace algebra {
+struct AusdruckDaten;
+struct EngineDaten;
+}  // namespace algebra
+
+// One step on the way from the equation to a solution: what was done to both sides
+// ("· A", ": sigma", "√", "acos", ...) and the equation it led to, both in the text form.
+struct Umformungsschritt {
+  std::string operation;
+  std::string gleichung;
+};
+
 // One solution of an equation for a variable.
 class Ausdruck {
  public:
   std::string text() const;  // the text form the quantity parser reads
+  // The equation as set up, then every step to "target = solution". The texts are made on request.
+  std::string ausgangsgleichung() const;
+  std::vector<Umformungsschritt> schritte() const;
 
  private:
   friend class FormelEngine;
-  std::shared_ptr<const void> d_;
+  std::shared_ptr<const algebra::AusdruckDaten> d_;
 };
 
 class FormelEngine {
@@ -52,7 +67,7 @@ class FormelEngine {
 
  private:
   EngineDict engine_dict_;
-  std::shared_ptr<const void> d_;
+  std::shared_ptr<const algebra::EngineDaten> d_;
 };
 
 // The names of the free symbols of an expression, parsed as the calculation dialog parses it

@@ -1,0 +1,88 @@
+// The bounds that keep every solve short: work steps, expression size, and the size that
+// expanding a product or power would reach. Past a bound the solve ends with a WertFehler.
+#include <algorithm>
+
+#include "app_veltrino/algebra/loeser.h"
+#include "app_veltrino/fehler.h"
+
+namespace veltrino::algebra {
+
+using namespace GiNaC;
+
+namespace {
+
+constexpr int MAX_ARBEIT = 400;     // recursive steps of one solve
+constexpr double MAX_KNOTEN = 600;  // nodes of an expression the solver works on
+constexpr double MAX_TERME = 400;   // terms that normal() and expand() may build
+constexpr double SATT = 1e12;       // saturation of the estimates
+
+double knoten(const ex& e, double bisher) {
+  if (bisher > MAX_KNOTEN) return bisher;
+  double n = bisher + 1;
+  for (const ex& t : e) n = knoten(t, n);
+  return n;
+}
+
+double binom(double n, double k) {  // (n over k), saturating
+  double r = 1;
+  for (double i = 1; i <= k && r < SATT; ++i) r = r * (n - k + i) / i;
+  return std::min(r, SATT);
+}
+
+// Terms of numerator and denominator after bringing e over one denominator and expanding.
+struct Terme {
+  double zaehler = 1, nenner = 1;
+};
+
+Terme schaetze(const ex& e) {
+  if (is_exactly_a<add>(e)) {
+    Terme r{0, 1};
+    std::vector<Terme> teile;
+    for (const ex& t : e) teile.push_back(schaetze(t));
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+      double z = teile[i].zaehler;
+      for (std::size_t j = 0; j < teile.size(); ++j)
+        if (j != i) z = std::min(z * teile[j].nenner, SATT);
+      r.zaehler = std::min(r.zaehler + z, SATT);
+      r.nenner = std::min(r.nenner * teile[i].nenner, SATT);
+    }
+    return r;
+  }
+  if (is_exactly_a<mul>(e)) {
+    Terme r;
+    for (const ex& t : e) {
+      Terme f = schaetze(t);
+      r.zaehler = std::min(r.zaehler * f.zaehler, SATT);
+      r.nenner = std::min(r.nenner * f.nenner, SATT);
+    }
+    return r;
+  }
+  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_integer()) {
+    Terme b = schaetze(e.op(0));
+    double n = std::abs(ex_to<numeric>(e.op(1)).to_double());
+    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n)};
+    if (ex_to<numeric>(e.op(1)).is_negative()) std::swap(r.zaehler, r.nenner);
+    return r;
+  }
+  return {};
+}
+
+}  // namespace
+
+void Loeser::arbeit() {
+  if (++arbeit_ > MAX_ARBEIT) throw WertFehler("Umstellen abgebrochen: die Umformung wird zu aufwendig.");
+}
+
+void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {
+  if (knoten(e, 0) > MAX_KNOTEN) throw WertFehler("Umstellen abgebrochen: der Ausdruck ist zu groß.");
+  if (!ausmultiplizieren) return;
+  Terme t = schaetze(e);
+  if (t.zaehler > MAX_TERME || t.nenner > MAX_TERME)
+    throw WertFehler("Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+}
+
+void Loeser::keine_geschlossene_loesung(const std::string& grund) const {
+  throw WertFehler("Keine geschlossene Lösung für '" + x_.get_name() + "': " + grund + ".");
+}
+
+}  // namespace veltrino::algebra

@@ -1,0 +1,174 @@
+// The operations, messages and error kinds of the formula engine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app_veltrino/fehler.h"
+#include "app_veltrino/formel_engine.h"
+
+namespace veltrino {
+namespace {
+
+FormelEngine engine(std::vector<std::string> namen, std::string formel) {
+  EngineDict d;
+  for (auto& n : namen) d.variablen.push_back({n});
+  d.formel_sympy = std::move(formel);
+  return FormelEngine(d);
+}
+
+template <typename Fehler, typename F>
+std::string meldung(F&& f) {
+  try {
+    f();
+  } catch (const Fehler& e) {
+    return e.what();
+  }
+  return "(kein Fehler dieser Art)";
+}
+
+TEST(FormelEngine, LeereVariablenlisteIstSuchfehler) {
+  EXPECT_THROW(FormelEngine(EngineDict{{}, "a*b"}), SuchFehler);
+}
+
+TEST(FormelEngine, QuadratGibtBeideVorzeichenAbsteigend) {
+  auto e = engine({"y", "a", "x"}, "a*x**2");
+  EXPECT_EQ(e.symbolisch_loesen_alle("x").size(), 2u);
+  EXPECT_EQ(e.berechne_alle("x", {{"y", 8}, {"a", 2}}), (std::vector<double>{2, -2}));
+  auto y = e.symbolisch_loesen_alle("y");
+  ASSERT_EQ(y.size(), 1u);
+  EXPECT_EQ(y[0].text(), "a*x**2");
+}
+
+TEST(FormelEngine, NurKomplexeLoesungen) {
+  auto e = engine({"y", "x"}, "x**2 + 4");
+  EXPECT_EQ(meldung<WertFehler>([&] {
+              e.berechne_alle("x", {{"y", 0}});
+            }),
+            "Keine reelle Lösung mit den gegebenen Werten.");
+}
+
+TEST(FormelEngine, WinzigerImaginaerteilZaehltAlsReell) {
+  auto e = engine({"y", "x"}, "x**2");
+  // sqrt(-1e-24) = ±1e-12 i: within the tolerance of 1e-9, so both count as the real value 0.
+  EXPECT_EQ(e.berechne_alle("x", {{"y", -1e-24}}), (std::vector<double>{0}));
+  EXPECT_EQ(meldung<WertFehler>([&] {
+              e.berechne_alle("x", {{"y", -1e-12}});
+            }),
+            "Keine reelle Lösung mit den gegebenen Werten.");
+}
+
+TEST(FormelEngine, GleicheWerteErscheinenEinmalUndFremdeNamenZaehlenNicht) {
+  auto e = engine({"y", "x"}, "x**2");
+  EXPECT_EQ(e.berechne_alle("x", {{"y", 0}, {"zzz", 5}}), (std::vector<double>{0}));
+  EXPECT_DOUBLE_EQ(e.berechne("x", {{"y", 9}, {"zzz", std::nullopt}}), 3);
+}
+
+TEST(FormelEngine, FehlenderWertUeberspringtLoesung) {
+  auto e = engine({"y", "a", "x"}, "a*x");
+  EXPECT_EQ(meldung<WertFehler>([&] {
+              e.berechne_alle("x", {{"y", 1}});
+            }),
+            "Keine reelle Lösung mit den gegebenen Werten.");
+}
+
+TEST(FormelEngine, BerechneMeldungen) {
+  auto e = engine({"y", "B", "A"}, "A*B");
+  EXPECT_EQ(meldung<WertFehler>([&] { e.berechne("y", {{"A", std::nullopt}}); }), "Wert für 'A' fehlt!");
+  EXPECT_EQ(meldung<WertFehler>([&] { e.berechne("y", {}); }), "Fehlende Werte für: A, B");
+  EXPECT_DOUBLE_EQ(e.berechne("y", {{"A", 2}, {"B", 3}}), 6);
+  auto k = engine({"y", "x"}, "x**2");
+  EXPECT_THROW(k.berechne("x", {{"y", -4}}), TypFehler);
+}
+
+TEST(FormelEngine, ZielNichtInGleichung) {
+  auto e = engine({"y", "a", "q"}, "a*2");
+  EXPECT_EQ(meldung<WertFehler>([&] { e.symbolisch_loesen_alle("q"); }),
+            "Formel kann nicht nach 'q' aufgelöst werden.");
+}
+
+TEST(FormelEngine, NameOhneVariableIstSuchfehler) {
+  auto e = engine({"y", "a"}, "a*2");
+  EXPECT_THROW(e.symbolisch_loesen_alle("b"), SuchFehler);
+  EXPECT_THROW(e.berechne_alle("b", {}), SuchFehler);
+}
+
+TEST(FormelEngine, EulerUndGrossEsindVariablen) {
+  auto e = engine({"y", "e", "E", "I", "beta"}, "e*E + I*beta");
+  EXPECT_DOUBLE_EQ(e.berechne("y", {{"e", 2}, {"E", 3}, {"I", 4}, {"beta", 5}}), 26);
+  EXPECT_EQ(e.symbolisch_loesen("E").text(), "(y - I*beta)/e");
+}
+
+TEST(FormelEngine, UnlesbarerAusdruckIstWertfehlerBeiJederOperationAusserFehlenden) {
+  auto e = engine({"y", "a"}, "a*(2");
+  EXPECT_THROW(e.symbolisch_loesen_alle("a"), WertFehler);
+  EXPECT_THROW(e.berechne_alle("a", {{"y", 1}}), WertFehler);
+  EXPECT_EQ(e.fehlende_variablen("y", {}), (std::vector<std::string>{"a"}));
+}
+
+TEST(FormelEngine, FehlendeVariablen) {
+  auto e = engine({"y", "b", "A", "a"}, "a*b*A");
+  EXPECT_EQ(e.fehlende_variablen("y", {"b"}), (std::vector<std::string>{"A", "a"}));
+  EXPECT_TRUE(e.fehlende_variablen("y", {"a", "b", "A"}).empty());
+  EXPECT_EQ(e.fehlende_variablen("nicht_da", {"a", "b", "A"}), (std::vector<std::string>{"y"}));
+}
+
+TEST(FormelEngine, GrenzeNennenUnlosbaresDeutsch) {
+  auto e = engine({"y", "x", "a"}, "x**3 + a*x");
+  std::string m = meldung<WertFehler>([&] { e.symbolisch_loesen_alle("x"); });
+  EXPECT_NE(m.find("Polynom 3. Grades"), std::string::npos) << m;
+}
+
+TEST(FormelEngine, ErfuelltPrueftDieAusgangsgleichung) {
+  auto e = engine({"h", "L", "alpha"}, "L*(1 - cos(alpha))");
+  EXPECT_TRUE(e.erfuellt("h", 1.0, {{"L", 1}, {"alpha", 3.141592653589793 / 2}}));
+  EXPECT_FALSE(e.erfuellt("h", 1.001, {{"L", 1}, {"alpha", 3.141592653589793 / 2}}));
+  // A tiny angle: 1 - cos(alpha) cancels almost completely, the true root must still pass.
+  double alpha = 1e-5, L = 2.0, h = L * (1 - std::cos(alpha));
+  EXPECT_TRUE(e.erfuellt("alpha", alpha, {{"L", L}, {"h", h}}));
+}
+
+struct AdapterFall {
+  const char* anzeige;
+  const char* ausdruck;
+  bool berechenbar;
+  std::vector<std::string> alle;
+};
+
+TEST(BerechnungVorbereiten, Faelle) {
+  const AdapterFall faelle[] = {
+      {"p = F/a", " F/a ", true, {"p", "F", "a"}},
+      {"F/A", "F/A", false, {}},
+      {"_x = a", "a", false, {}},
+      {"y = a", "", false, {}},
+      {"x = e*E + pi", "e*E + pi", true, {"x", "E", "e"}},
+      {"σ_z = F/A", "F/A", false, {}},
+      {"s_σ = F/A", "F/A", true, {"s_σ", "A", "F"}},
+      {"y = x + y", "x + y", true, {"y", "x"}},
+      {"K = sigma*sqrt(pi*a)", "sigma*sqrt(pi*a)", true, {"K", "a", "sigma"}},
+  };
+  for (const auto& f : faelle) {
+    auto r = berechnung_vorbereiten(f.anzeige, f.ausdruck);
+    ASSERT_EQ(r.has_value(), f.berechenbar) << f.anzeige;
+    if (!r) continue;
+    EXPECT_EQ(r->alle, f.alle) << f.anzeige;
+    EXPECT_EQ(r->ergebnis_var, f.alle[0]) << f.anzeige;
+    ASSERT_EQ(r->engine_dict.variablen.size(), f.alle.size()) << f.anzeige;
+    EXPECT_EQ(r->engine_dict.formel_sympy,
+              std::string(f.ausdruck)
+                  .substr(f.ausdruck[0] == ' ' ? 1 : 0,
+                          std::string(f.ausdruck).size() - (f.ausdruck[0] == ' ' ? 2 : 0)))
+        << f.anzeige;
+  }
+  EXPECT_THROW(berechnung_vorbereiten("y = a", "a*/b"), WertFehler);
+  EXPECT_THROW(berechnung_vorbereiten("_x = 1", "a*/b"), WertFehler);  // parsing comes before the name check
+}
+
+TEST(FreieVariablen, CodePunktOrdnung) {
+  EXPECT_EQ(freie_variablen("b*a + B*Max(c, 2) + pi + sin(d_δ1)"),
+            (std::vector<std::string>{"B", "a", "b", "c", "d_δ1"}));
+  EXPECT_TRUE(freie_variablen("x - x + pi").empty());
+  EXPECT_THROW(freie_variablen("2**"), WertFehler);
+}
+
+}  // namespace
+}  // namespace veltrino
