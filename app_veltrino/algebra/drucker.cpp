@@ -27,9 +27,10 @@ Text druck(const ex& e);
 
 std::string geklammert(const Text& t, Rang mindestens) { return t.rang < mindestens ? "(" + t.s + ")" : t.s; }
 
-// Denominators up to 10 read best as fractions (x/2); others made of 2 and 5 only as decimals.
+// Unit fractions and denominators up to 10 read best as fractions (x/2, x/32); other denominators
+// made of 2 and 5 only as decimals (0.102).
 bool als_dezimal(const numeric& q) {
-  if (q.is_integer() || !q.is_rational()) return false;
+  if (q.is_integer() || !q.is_rational() || abs(q.numer()).is_equal(numeric(1))) return false;
   numeric n = q.denom();
   if (n <= 10) return false;
   int stellen = 0;
@@ -132,7 +133,11 @@ Text produkt(const ex& e) {
   if (negativ) koeff = -koeff;
   if (negativ) {
     // -L*(cos(a) - 1) reads better as L*(1 - cos(a)): the sign goes into a sum with a negative term.
-    for (ex& f : oben) {
+    std::vector<ex*> summen;
+    for (ex& f : oben) summen.push_back(&f);
+    for (ex& f : unten) summen.push_back(&f);
+    for (ex* zeiger : summen) {
+      ex& f = *zeiger;
       if (is_exactly_a<add>(f)) {
         bool gemischt = false;
         for (const ex& t : f) gemischt = gemischt || ist_negativ(t);
@@ -161,8 +166,8 @@ Text produkt(const ex& e) {
   };
   std::string s = zaehler.empty() ? "1" : verbinde(zaehler);
   if (!nenner.empty()) {
-    bool einzeln =
-        nenner.size() == 1 && unten.size() <= 1 && (unten.empty() ? true : druck(unten[0]).rang >= POTENZ);
+    // One factor needs no further brackets: a number, a power, or a sum already in brackets.
+    bool einzeln = nenner.size() == 1 && (unten.empty() || druck(unten[0]).rang != PRODUKT);
     s += "/" + (einzeln ? nenner[0] : "(" + verbinde(nenner) + ")");
   }
   if (negativ) return {"-" + s, NEGATIV};

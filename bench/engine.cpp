@@ -1,0 +1,140 @@
+// Solve times of the formula engine on the formula corpus (tools/engine_korpus.txt): every pair of
+// formula and variable. `bench_engine --werte` prints each pair's results and time instead, for
+// tools/sympy_vergleich.py.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app_veltrino/formel_engine.h"
+#include "tests/logik/engine/korpus.h"
+
+namespace {
+
+using namespace veltrino;
+
+struct Paar {
+  korpus::Formel formel;
+  FormelEngine engine;
+  std::string ziel;
+  std::map<std::string, double> werte;  // the others' values
+};
+
+std::vector<Paar> paare() {
+  std::vector<Paar> liste;
+  for (const auto& f : korpus::lies()) {
+    auto a = berechnung_vorbereiten(f.ergebnis + " = " + f.ausdruck, f.ausdruck);
+    if (!a) continue;
+    FormelEngine e(a->engine_dict);
+    std::map<std::string, double> alle = f.werte;
+    try {
+      alle[f.ergebnis] = e.berechne_alle(f.ergebnis, f.werte).front();
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const auto& v : a->alle) {
+      auto andere = alle;
+      andere.erase(v);
+      liste.push_back({f, e, v, andere});
+    }
+  }
+  return liste;
+}
+
+double loesezeit_us(const Paar& p, int wiederholungen) {
+  std::vector<double> zeiten;
+  for (int i = 0; i < wiederholungen; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    try {
+      benchmark::DoNotOptimize(p.engine.symbolisch_loesen_alle(p.ziel));
+    } catch (const std::exception&) {
+    }
+    zeiten.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::nth_element(zeiten.begin(), zeiten.begin() + wiederholungen / 2, zeiten.end());
+  return zeiten[static_cast<std::size_t>(wiederholungen / 2)];
+}
+
+std::string zahl(double w) {
+  char puffer[64];
+  auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, w);
+  return fehler == std::errc() ? std::string(puffer, ende) : "nan";
+}
+
+int werte_ausgeben() {
+  for (const auto& p : paare()) {
+    std::string status = "ok", werte, texte;
+    try {
+      for (const auto& a : p.engine.symbolisch_loesen_alle(p.ziel))
+        texte += (texte.empty() ? "" : " ; ") + a.text();
+      for (double w : p.engine.berechne_alle(p.ziel, p.werte)) werte += (werte.empty() ? "" : ",") + zahl(w);
+    } catch (const std::exception& e) {
+      status = texte.empty() ? std::string("fehler: ") + e.what() : std::string("keine_werte: ") + e.what();
+    }
+    std::string eingaben;
+    for (const auto& [n, w] : p.werte) eingaben += (eingaben.empty() ? "" : " ") + n + "=" + zahl(w);
+    std::printf("%d\t%s = %s\t%s\t%s\t%s\t%s\t%s\t%s\n", p.formel.zeile, p.formel.ergebnis.c_str(),
+                p.formel.ausdruck.c_str(), p.ziel.c_str(), eingaben.c_str(), status.c_str(), werte.c_str(),
+                zahl(loesezeit_us(p, 21)).c_str(), texte.c_str());
+  }
+  return 0;
+}
+
+// Median and worst over all pairs of each pair's median solve time.
+void BM_Korpus_Verteilung(benchmark::State& state) {
+  auto liste = paare();
+  std::vector<double> zeiten;
+  for (auto _ : state) {
+    zeiten.clear();
+    for (const auto& p : liste) zeiten.push_back(loesezeit_us(p, 11));
+  }
+  std::sort(zeiten.begin(), zeiten.end());
+  state.counters["paare"] = static_cast<double>(zeiten.size());
+  state.counters["median_us"] = zeiten[zeiten.size() / 2];
+  state.counters["schlechtester_us"] = zeiten.back();
+}
+BENCHMARK(BM_Korpus_Verteilung)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// All pairs once per iteration: the mean solve time per pair.
+void BM_Korpus_Alle(benchmark::State& state) {
+  auto liste = paare();
+  for (auto _ : state) {
+    for (const auto& p : liste) {
+      try {
+        benchmark::DoNotOptimize(p.engine.symbolisch_loesen_alle(p.ziel));
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * liste.size()));
+}
+BENCHMARK(BM_Korpus_Alle)->Unit(benchmark::kMillisecond);
+
+void einzeln(benchmark::State& state, const char* ergebnis, const char* ausdruck, const char* ziel) {
+  auto a = berechnung_vorbereiten(std::string(ergebnis) + " = " + ausdruck, ausdruck);
+  FormelEngine e(a->engine_dict);
+  for (auto _ : state) benchmark::DoNotOptimize(e.symbolisch_loesen_alle(ziel));
+}
+BENCHMARK_CAPTURE(einzeln, Spannung_A, "sigma", "F/A", "A")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(einzeln, Pendel_alpha, "h", "L*(1 - cos(alpha))", "alpha")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(einzeln, Weg_t, "s", "v*t + a*t**2/2", "t")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(einzeln, Brinell_D, "HB", "0.102*2*F/(pi*D*(D - sqrt(D**2 - d**2)))", "D")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(einzeln, Tresca_sigma1, "tau", "Abs(sigma_1 - sigma_2)/2", "sigma_1")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--werte") == 0) return werte_ausgeben();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
