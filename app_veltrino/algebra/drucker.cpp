@@ -157,8 +157,15 @@ Text produkt(const ex& e) {
     if (!koeff.numer().is_equal(numeric(1))) zaehler.push_back(zahl(koeff.numer()).s);
     if (!koeff.denom().is_equal(numeric(1))) nenner.push_back(zahl(koeff.denom()).s);
   }
-  for (const ex& f : oben) zaehler.push_back(geklammert(druck(f), PRODUKT));
-  for (const ex& f : unten) nenner.push_back(geklammert(druck(f), PRODUKT));
+  // Factors in the order of their text, so that the form never depends on GiNaC's internal order.
+  auto sortiert = [](const std::vector<ex>& faktoren) {
+    std::vector<std::string> texte;
+    for (const ex& f : faktoren) texte.push_back(geklammert(druck(f), PRODUKT));
+    std::sort(texte.begin(), texte.end());
+    return texte;
+  };
+  for (auto& t : sortiert(oben)) zaehler.push_back(std::move(t));
+  for (auto& t : sortiert(unten)) nenner.push_back(std::move(t));
   auto verbinde = [](const std::vector<std::string>& teile) {
     std::string s;
     for (const auto& t : teile) s += (s.empty() ? "" : "*") + t;
