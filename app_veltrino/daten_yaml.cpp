@@ -182,7 +182,7 @@ class Aufbau {
   }
 
   bool erwartet_schluessel() const {
-    return !stapel_.empty() && !stapel_.back().ist_liste && !stapel_.back().schluessel;
+    return tiefe_ > 0 && !stapel_[tiefe_ - 1].ist_liste && !stapel_[tiefe_ - 1].schluessel;
   }
 
   void tag_pruefen(std::string_view tag, std::string_view erlaubt, const yaml_mark_t& m) const {
@@ -213,7 +213,7 @@ class Aufbau {
     bool schlicht = s.style == YAML_PLAIN_SCALAR_STYLE && tag.empty();
 
     if (erwartet_schluessel()) {
-      Rahmen& r = stapel_.back();
+      Rahmen& r = oben();
       r.schluessel_ist_merge = schlicht && wert == "<<";
       r.schluessel = std::string(wert);
       if (!anker.empty()) anker_.emplace(anker, Fertig{Knoten::aus_text(std::string(wert)), Mass{}});
@@ -223,7 +223,7 @@ class Aufbau {
     bool ist_null = (schlicht && ist_null_wort(wert)) || tag == "tag:yaml.org,2002:null";
     Knoten k = ist_null ? Knoten() : Knoten::aus_text(std::string(wert));
     if (!anker.empty()) anker_.emplace(anker, Fertig{k, Mass{}});
-    if (stapel_.empty()) wurzel_falsch_ = ist_null || ist_falsch_wort(wert, schlicht, tag);
+    if (tiefe_ == 0) wurzel_falsch_ = ist_null || ist_falsch_wort(wert, schlicht, tag);
     ablegen(std::move(k), Mass{}, e.start_mark);
   }
 
@@ -241,8 +241,8 @@ class Aufbau {
     if (erwartet_schluessel()) {
       const Knoten& k = it->second.knoten;
       if (!k.ist_text() && !k.ist_null()) schluessel_fehler(e.start_mark);
-      stapel_.back().schluessel = k.text();
-      stapel_.back().schluessel_ist_merge = false;
+      oben().schluessel = k.text();
+      oben().schluessel_ist_merge = false;
       return;
     }
     ablegen(it->second.knoten, it->second.mass, e.start_mark);
@@ -258,14 +258,21 @@ class Aufbau {
     if (erwartet_schluessel()) schluessel_fehler(e.start_mark);
     std::string_view anker = als_text(anker_z);
     anker_pruefen(anker, e.start_mark);
-    if (stapel_.size() >= MAX_TIEFE) tiefe_fehler(e.start_mark);
+    if (tiefe_ >= MAX_TIEFE) tiefe_fehler(e.start_mark);
     ++geschrieben_;
-    Rahmen r;
+    // Frames are reused, so that their buffers keep their capacity from one collection to the next.
+    if (tiefe_ == stapel_.size()) stapel_.emplace_back();
+    Rahmen& r = stapel_[tiefe_++];
     r.ist_liste = liste;
-    r.anker = std::string(anker);
+    r.anker.assign(anker);
     r.anfang = e.start_mark;
+    r.liste.clear();
+    r.abbildung.clear();
+    r.zusammenfuehren.clear();
+    r.schluessel.reset();
+    r.schluessel_ist_merge = false;
+    r.mass = Mass{};
     if (!r.anker.empty()) offen_.insert(r.anker);
-    stapel_.push_back(std::move(r));
   }
 
   [[noreturn]] void tiefe_fehler(const yaml_mark_t& m) const {
@@ -274,25 +281,37 @@ class Aufbau {
   }
 
   void ende(const yaml_event_t& e) {
-    Rahmen r = std::move(stapel_.back());
-    stapel_.pop_back();
-    Knoten k = r.ist_liste ? Knoten::aus_liste(std::move(r.liste)) : abbildung_bauen(r, e.start_mark);
+    Rahmen& r = oben();
+    Knoten k = r.ist_liste ? Knoten::aus_liste(genau(r.liste)) : abbildung_bauen(r, e.start_mark);
     bool leer = r.ist_liste ? k.elemente().empty() : k.eintraege().empty();
     if (!r.anker.empty()) {
       offen_.erase(r.anker);
       anker_.emplace(r.anker, Fertig{k, r.mass});
     }
-    if (stapel_.empty()) wurzel_falsch_ = leer;
-    ablegen(std::move(k), r.mass, r.anfang);
+    const Mass mass = r.mass;
+    const yaml_mark_t anfang = r.anfang;
+    --tiefe_;
+    if (tiefe_ == 0) wurzel_falsch_ = leer;
+    ablegen(std::move(k), mass, anfang);
   }
+
+  // The items moved into a vector of exactly their number; the buffer stays for reuse.
+  template <typename T>
+  static std::vector<T> genau(std::vector<T>& puffer) {
+    std::vector<T> v(std::make_move_iterator(puffer.begin()), std::make_move_iterator(puffer.end()));
+    puffer.clear();
+    return v;
+  }
+
+  Rahmen& oben() { return stapel_[tiefe_ - 1]; }
 
   // Hands a finished node to the collection that is open, or makes it the root.
   void ablegen(Knoten k, Mass m, const yaml_mark_t& stelle_m) {
-    if (stapel_.empty()) {
+    if (tiefe_ == 0) {
       wurzel_ = Fertig{std::move(k), m};
       return;
     }
-    Rahmen& r = stapel_.back();
+    Rahmen& r = oben();
     r.mass.groesse = summe(r.mass.groesse, m.groesse);
     r.mass.tiefe = std::max(r.mass.tiefe, m.tiefe + 1);
     if (r.mass.tiefe > MAX_TIEFE) tiefe_fehler(stelle_m);
@@ -327,7 +346,7 @@ class Aufbau {
   Knoten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
     if (r.zusammenfuehren.empty()) {
       eindeutig_machen(r.abbildung);
-      return Knoten::aus_abbildung(std::move(r.abbildung));
+      return Knoten::aus_abbildung(genau(r.abbildung));
     }
     Knoten::Abbildung alle;
     auto uebernehmen = [&](const Knoten& quelle) {
@@ -372,7 +391,8 @@ class Aufbau {
     a = std::move(ergebnis);
   }
 
-  std::vector<Rahmen> stapel_;
+  std::vector<Rahmen> stapel_;  // the open collections are the first `tiefe_`
+  std::size_t tiefe_ = 0;
   std::unordered_map<std::string, Fertig> anker_;
   std::unordered_set<std::string> offen_;
   std::optional<Fertig> wurzel_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,6 +78,9 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige)
     throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
   }
   std::string inhalt;
+  std::error_code groesse_fehler;
+  std::uintmax_t groesse = fs::file_size(pfad, groesse_fehler);
+  if (!groesse_fehler) inhalt.reserve(static_cast<std::size_t>(groesse));
   std::vector<char> puffer(1 << 16);
   while (ein) {
     ein.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
