@@ -1,14 +1,110 @@
 #include "guipy/gui_veltrino.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <exception>
 
+#include "guipy/bildansicht.h"
+#include "guipy/bildmasse.h"
+#include "guipy/formel_spalte.h"
+#include "guipy/fusszeile.h"
+#include "guipy/hilfe.h"
+#include "guipy/kategorie_menue.h"
+#include "guipy/mausrad.h"
 #include "guipy/pfade.h"
+#include "guipy/symbol_liste.h"
+#include "guipy/tabelle_oeffnen.h"
+#include "guipy/widget_hilfen.h"
+
+#ifndef VELTRINO_AUTOR
+#define VELTRINO_AUTOR "Veltrino-Team"
+#endif
 
 namespace veltrino {
 
+namespace {
+
+// The labelled frames draw their title in Arial 10 bold; a group box's font would leak into its
+// children, so they get the application font back with every property set explicitly.
+QFont normale_schrift() {
+  QFont f = QApplication::font();
+  f.setFamily(f.family());
+  f.setPointSizeF(f.pointSizeF());
+  f.setWeight(QFont::Normal);
+  return f;
+}
+
+QGroupBox* beschrifteter_rahmen(const QString& titel) {
+  auto* rahmen = new QGroupBox(titel);
+  rahmen->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  return rahmen;
+}
+
+void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
+  inhalt->setFont(normale_schrift());
+  auto* l = new QVBoxLayout(rahmen);
+  l->setContentsMargins(10, 10, 10, 10);  // the labelled-frame style's inner margin
+  l->addWidget(inhalt);
+}
+
+}  // namespace
+
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
-    : QObject(fenster), root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {}
+    : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
+  root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
+  const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
+  root->resize(g.breite, g.hoehe);
+  root->move(g.x, g.y);
+  _setup_styles();
+
+  try {
+    db.emplace(daten_verzeichnis_ ? std::optional(*daten_verzeichnis_ / "formeln.yaml") : std::nullopt);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(
+        root, QStringLiteral("Fehler"),
+        QStringLiteral("Datenbank konnte nicht geladen werden:\n") + QString::fromUtf8(e.what()));
+    root->close();
+    return;
+  } catch (...) {
+    QMessageBox::critical(root, QStringLiteral("Fehler"),
+                          QStringLiteral("Datenbank konnte nicht geladen werden:\nUnbekannter Fehler"));
+    root->close();
+    return;
+  }
+  _selected_formel.reset();
+
+  auto* zentrum = new QWidget;
+  auto* stapel = new QVBoxLayout(zentrum);
+  stapel->setContentsMargins(0, 0, 0, 0);
+  stapel->setSpacing(0);
+  root->setCentralWidget(zentrum);
+
+  _build_menu();
+  _build_header();
+  _build_two_column_layout();
+  _build_footer();
+  root->installEventFilter(this);
+
+  for (const Knoten& eintrag : db->formeln) {
+    const Knoten* k = eintrag.finde("kategorie");
+    if (k && k->ist_text()) {
+      _show_kategorie(k->text());
+      break;
+    }
+  }
+}
 
 VeltrinoApp::~VeltrinoApp() = default;
 
@@ -16,20 +112,160 @@ std::filesystem::path VeltrinoApp::daten() const {
   return daten_verzeichnis_ ? *daten_verzeichnis_ : std::filesystem::path(daten_pfad());
 }
 
-void VeltrinoApp::_show_kategorie(const std::string&) {}
-void VeltrinoApp::_render_formeln_left(const Sammlung&) {}
-void VeltrinoApp::_render_symbols_right(const Sammlung&) {}
-void VeltrinoApp::_render_images(const Sammlung&) {}
-void VeltrinoApp::_bild_gross_ansicht(const std::filesystem::path&, const std::string&) {}
-void VeltrinoApp::_pdf_oeffnen(const std::string&) {}
-void VeltrinoApp::_on_about() {}
-void VeltrinoApp::_anleitung_zeigen() {}
-QScrollArea* VeltrinoApp::formel_canvas() const { return nullptr; }
-void VeltrinoApp::_setup_styles() {}
-void VeltrinoApp::_build_menu() {}
-void VeltrinoApp::_build_header() {}
-void VeltrinoApp::_build_two_column_layout() {}
-void VeltrinoApp::_build_footer() {}
-bool VeltrinoApp::eventFilter(QObject* o, QEvent* e) { return QObject::eventFilter(o, e); }
+void VeltrinoApp::_setup_styles() {
+  // The two styles live where they are used: the frame style is the 5-pixel inner margin of the
+  // header and column frames, the labelled-frame style `beschrifteter_rahmen` with 10 pixels.
+}
+
+void VeltrinoApp::_build_menu() {
+  kategorien_map.clear();
+  for (const Knoten& eintrag : db->formeln) {
+    const Knoten* k = eintrag.finde("kategorie");
+    if (!k || !k->ist_text()) continue;  // no category: in no menu
+    auto it = std::find_if(kategorien_map.begin(), kategorien_map.end(),
+                           [&](const auto& paar) { return paar.first == k->text(); });
+    if (it == kategorien_map.end()) {
+      kategorien_map.emplace_back(k->text(), std::vector<Knoten>{});
+      it = std::prev(kategorien_map.end());
+    }
+    it->second.push_back(eintrag);
+  }
+  std::vector<std::string> pfade;
+  pfade.reserve(kategorien_map.size());
+  for (const auto& [pfad, eintraege] : kategorien_map) pfade.push_back(pfad);
+
+  QMenuBar* leiste = root->menuBar();
+  leiste->clear();
+  menu_rekursiv(leiste, kategorie_baum(pfade), [this](const std::string& pfad) { _show_kategorie(pfad); });
+  QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
+  hilfe->setTearOffEnabled(false);
+  connect(hilfe->addAction(QStringLiteral("Über das Programm")), &QAction::triggered, this,
+          &VeltrinoApp::_on_about);
+  connect(hilfe->addAction(QStringLiteral("Bedienungsanleitung")), &QAction::triggered, this,
+          &VeltrinoApp::_anleitung_zeigen);
+}
+
+void VeltrinoApp::_build_header() {
+  auto* rahmen = new QWidget;
+  auto* rl = new QVBoxLayout(rahmen);
+  rl->setContentsMargins(5, 5, 5, 5);
+  auto* band = new QWidget;
+  band->setObjectName(QStringLiteral("kopf_band"));
+  band->setFixedHeight(50);
+  faerben(band, AKZENT);
+  rl->addWidget(band);
+
+  auto* bl = new QHBoxLayout(band);
+  bl->setContentsMargins(20, 0, 20, 0);
+  bl->setSpacing(40);
+  lbl_kategorie = new QLabel;
+  lbl_kategorie->setObjectName(QStringLiteral("lbl_kategorie"));
+  lbl_kategorie->setTextFormat(Qt::PlainText);
+  lbl_kategorie->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+  textfarbe(lbl_kategorie, Qt::white);
+  lbl_name = new QLabel;
+  lbl_name->setObjectName(QStringLiteral("lbl_name"));
+  lbl_name->setTextFormat(Qt::PlainText);
+  lbl_name->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Normal));
+  textfarbe(lbl_name, QColor(0xe0, 0xe0, 0xe0));
+  bl->addWidget(lbl_kategorie, 0, Qt::AlignVCenter);
+  bl->addWidget(lbl_name, 0, Qt::AlignVCenter);
+  bl->addStretch(1);
+
+  QFrame* linie = trennlinie(Qt::Horizontal);
+  auto* stapel = static_cast<QVBoxLayout*>(root->centralWidget()->layout());
+  stapel->addWidget(rahmen);
+  stapel->addWidget(linie);
+}
+
+void VeltrinoApp::_build_two_column_layout() {
+  auto* flaeche = new QWidget;
+  auto* fl = new QHBoxLayout(flaeche);
+  fl->setContentsMargins(5 + 5, 5 + 5, 5 + 5, 5 + 5);  // outer margin 5, frame style 5
+  fl->setSpacing(5 + 5);
+
+  QGroupBox* links = beschrifteter_rahmen(QStringLiteral("Formeln"));
+  formel_spalte_ = new FormelSpalte([this](const Knoten& formel) { _berechnung_oeffnen(formel); });
+  in_rahmen(links, formel_spalte_);
+  formeln_container = formel_spalte_->container();
+  fl->addWidget(links, 1);
+
+  QGroupBox* rechts = beschrifteter_rahmen(QStringLiteral("Formelzeichen"));
+  rechts->setFixedWidth(460);
+  symbol_liste_ = new SymbolListe;
+  in_rahmen(rechts, symbol_liste_);
+  symbol_liste_->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Normal));
+  symbol_list = symbol_liste_;
+  fl->addWidget(rechts);
+
+  static_cast<QVBoxLayout*>(root->centralWidget()->layout())->addWidget(flaeche, 1);
+
+  mausrad_ = new MausradFilter(symbol_list, formel_spalte_, this);
+  qApp->installEventFilter(mausrad_);
+}
+
+void VeltrinoApp::_build_footer() {
+  fusszeile_ =
+      new Fusszeile(FussAktionen{[this](const std::filesystem::path& pfad, const std::string& titel) {
+                                   _bild_gross_ansicht(pfad, titel);
+                                 },
+                                 [this](const std::string& datei) { _pdf_oeffnen(datei); }});
+  fusszeile_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  QWidget* const kinder[] = {fusszeile_->thumb_canvas(), fusszeile_->tbl_bar(), fusszeile_->rollbalken()};
+  for (QWidget* kind : kinder) kind->setFont(normale_schrift());
+  thumb_canvas = fusszeile_->thumb_canvas();
+  thumb_inner = fusszeile_->thumb_inner();
+  tbl_bar = fusszeile_->tbl_bar();
+  _thumb_photos.clear();
+
+  static_cast<QVBoxLayout*>(root->centralWidget()->layout())->addWidget(mit_rand(fusszeile_, 10, 0, 10, 10));
+}
+
+void VeltrinoApp::_show_kategorie(const std::string& kategorie_key) {
+  const auto it = std::find_if(kategorien_map.begin(), kategorien_map.end(),
+                               [&](const auto& paar) { return paar.first == kategorie_key; });
+  if (it == kategorien_map.end() || it->second.empty()) return;
+  _selected_formel = sammle(it->second, kategorie_key);
+  lbl_kategorie->setText(QString::fromStdString(anzeigename(kategorie_key)));
+  lbl_name->setText(QString::fromStdString(_selected_formel->beschreibung));
+  _render_formeln_left(*_selected_formel);
+  _render_symbols_right(*_selected_formel);
+  _render_images(*_selected_formel);
+}
+
+void VeltrinoApp::_render_formeln_left(const Sammlung& formel) { formel_spalte_->render(formel); }
+
+void VeltrinoApp::_render_symbols_right(const Sammlung& formel) { symbol_liste_->render(formel); }
+
+void VeltrinoApp::_render_images(const Sammlung& formel) {
+  _thumb_photos.clear();
+  _thumb_photos = fusszeile_->render(formel, daten(), THUMB_BREITE, THUMB_HOEHE);
+}
+
+void VeltrinoApp::_bild_gross_ansicht(const std::filesystem::path& pfad, const std::string& titel) {
+  // A window of its own, not transient; it closes with the main window (eventFilter).
+  auto* ansicht = new BildAnsicht(pfad, titel);
+  ansicht->show();
+}
+
+void VeltrinoApp::_pdf_oeffnen(const std::string& datei) {
+  tabelle_oeffnen(root, daten() / "tabellen", datei);
+}
+
+void VeltrinoApp::_on_about() { ueber_box_zeigen(root, QStringLiteral(VELTRINO_AUTOR)); }
+
+void VeltrinoApp::_anleitung_zeigen() { anleitung_zeigen(root); }
+
+QScrollArea* VeltrinoApp::formel_canvas() const { return formel_spalte_; }
+
+bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Closing the main window closes every other window of the program with it.
+  if (objekt == root && ereignis->type() == QEvent::Close) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != root && w->isVisible()) w->close();
+    }
+  }
+  return QObject::eventFilter(objekt, ereignis);
+}
 
 }  // namespace veltrino

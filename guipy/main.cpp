@@ -1,14 +1,22 @@
 // Veltrino Werkstofftechnik: the desktop program. It takes no command-line arguments.
 #include <QApplication>
-#include <QLabel>
+#include <QMainWindow>
+
+#include "guipy/gui_veltrino.h"
+#include "guipy/uebersetzung.h"
 
 int main(int argc, char** argv) {
   // QApplication reads options such as -platform or -stylesheet from argv; hand it the
   // program name only, so that nothing on the command line can change the program.
   int argc_leer = 1;
-  char* argv_leer[] = {argc > 0 ? argv[0] : const_cast<char*>("veltrino"), nullptr};
+  char programm[] = "veltrino";
+  char* argv_leer[] = {argc > 0 && argv[0] ? argv[0] : programm, nullptr};
   QApplication app(argc_leer, argv_leer);
-  QLabel fenster("Veltrino Werkstofftechnik");
+  veltrino::deutsche_uebersetzung_laden(app);
+
+  QMainWindow fenster;
+  veltrino::VeltrinoApp veltrino(&fenster);
+  if (!veltrino.geladen()) return 0;  // the error box has been shown and dismissed
   fenster.show();
   return app.exec();
 }

@@ -1,0 +1,72 @@
+#include "guipy/formel_spalte.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "guipy/widget_hilfen.h"
+
+namespace veltrino {
+
+FormelSpalte::FormelSpalte(FormelKlick klick, QWidget* parent)
+    : QScrollArea(parent), klick_(std::move(klick)) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setWidgetResizable(true);
+
+  // White canvas; the container sits at its top and takes its width, white shows below it.
+  auto* leinwand = new QWidget;
+  faerben(leinwand, Qt::white);
+  faerben(viewport(), Qt::white);
+
+  container_ = new QWidget(leinwand);
+  container_->setObjectName(QStringLiteral("formeln_container"));
+  container_->setPalette(QPalette());
+  container_->setAutoFillBackground(true);
+  auto* zeilen = new QVBoxLayout(container_);
+  zeilen->setContentsMargins(0, 0, 0, 0);
+  zeilen->setSpacing(0);
+
+  auto* l = new QVBoxLayout(leinwand);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  l->addWidget(container_);
+  l->addStretch(1);
+  setWidget(leinwand);
+}
+
+void FormelSpalte::render(const Sammlung& sammlung) {
+  // Widgets are deleted now, not later: the old rows must not linger for a frame.
+  for (QWidget* w : container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
+
+  std::vector<const Knoten*> haupt;
+  std::vector<const Knoten*> zusatz;
+  for (const Knoten& f : sammlung.formeln) (f.text_oder("typ") == "zusatz" ? zusatz : haupt).push_back(&f);
+
+  for (std::size_t i = 0; i < haupt.size(); ++i) zeile_hinzufuegen(*haupt[i], i % 2 == 0);
+  if (zusatz.empty()) return;
+
+  auto* balken = new QFrame;
+  balken->setObjectName(QStringLiteral("zusatz_balken"));
+  balken->setFixedHeight(2);
+  faerben(balken, AKZENT);
+  container_->layout()->addWidget(mit_rand(balken, 10, 10, 10, 10));
+
+  auto* titel = new QLabel(QStringLiteral("Weitere Formeln"));
+  titel->setObjectName(QStringLiteral("zusatz_titel"));
+  titel->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  titel->setContentsMargins(10, 0, 10, 0);
+  titel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  textfarbe(titel, AKZENT);
+  container_->layout()->addWidget(titel);
+
+  for (const Knoten* f : zusatz) zeile_hinzufuegen(*f, true, true);
+}
+
+void FormelSpalte::zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz) {
+  container_->layout()->addWidget(new FormelZeile(formel, even_row, is_zusatz, klick_));
+  container_->layout()->addWidget(mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2));
+}
+
+}  // namespace veltrino

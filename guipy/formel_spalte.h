@@ -1,0 +1,28 @@
+// The formula column: a white scroll area whose inner frame (`formeln_container`) holds the rows
+// of the main formulas, then the block "Weitere Formeln" with the additional ones.
+#pragma once
+
+#include <QScrollArea>
+
+#include "guipy/formel_zeile.h"
+#include "guipy/sammlung.h"
+
+namespace veltrino {
+
+class FormelSpalte : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit FormelSpalte(FormelKlick klick, QWidget* parent = nullptr);
+  QWidget* container() const { return container_; }
+
+  // Rebuilds the column from the collection.
+  void render(const Sammlung& sammlung);
+  // Adds one row at the bottom, followed by its separator line.
+  void zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz = false);
+
+ private:
+  FormelKlick klick_;
+  QWidget* container_ = nullptr;
+};
+
+}  // namespace veltrino

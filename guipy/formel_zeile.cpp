@@ -1,0 +1,172 @@
+#include "guipy/formel_zeile.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <cmath>
+
+#include "app_veltrino/formatting.h"
+#include "app_veltrino/formatting_unicode.h"
+#include "guipy/widget_hilfen.h"
+
+namespace veltrino {
+
+namespace {
+
+constexpr int kIndexAbsenkung = 4;  // pixels below the baseline
+
+QString aus_ucs4(const std::u32string& s) {
+  return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const QColor kBerechenbarText(0x1a, 0x1a, 0x1a);
+
+}  // namespace
+
+std::vector<TextStueck> zerlege_indizes(const QString& anzeige) {
+  const QList<uint> cps = anzeige.toUcs4();
+  std::vector<TextStueck> stuecke;
+  std::u32string normal;
+  qsizetype i = 0;
+  while (i < cps.size()) {
+    const auto c = static_cast<char32_t>(cps[i]);
+    if (c == U'_' && i + 1 < cps.size() && unicode::ist_wortzeichen(static_cast<char32_t>(cps[i + 1]))) {
+      if (!normal.empty()) stuecke.push_back({aus_ucs4(normal), false});
+      normal.clear();
+      std::u32string index;
+      ++i;
+      while (i < cps.size() && unicode::ist_wortzeichen(static_cast<char32_t>(cps[i])))
+        index += static_cast<char32_t>(cps[i++]);
+      stuecke.push_back({aus_ucs4(index), true});
+      continue;
+    }
+    normal += c;
+    ++i;
+  }
+  if (!normal.empty()) stuecke.push_back({aus_ucs4(normal), false});
+  return stuecke;
+}
+
+std::string formel_beschreibung(const Knoten& formel) {
+  if (formel.hat("bedeutung")) return formel.text_oder("bedeutung");
+  return formel.text_oder("beschreibung");
+}
+
+FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent)
+    : QTextEdit(parent) {
+  setObjectName(QStringLiteral("formel_text"));
+  const int groesse = zusatz ? 11 : 12;
+  QFont schrift(QStringLiteral("DejaVu Sans Mono"), groesse, zusatz ? QFont::Normal : QFont::Bold);
+  QFont index_schrift(QStringLiteral("DejaVu Sans"), groesse - 3, QFont::Normal);
+  setFont(schrift);
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setViewportMargins(5, 2, 5, 2);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, hintergrund);
+  p.setColor(QPalette::Window, hintergrund);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  QTextDocument* dok = document();
+  dok->setDocumentMargin(0);
+  dok->setDefaultFont(schrift);
+  QTextCharFormat normal;
+  normal.setFont(schrift);
+  QTextCharFormat tief;
+  tief.setFont(index_schrift);
+  tief.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  tief.setBaselineOffset(-kIndexAbsenkung * 100.0 / QFontMetricsF(index_schrift).height());
+
+  QTextCursor cursor(dok);
+  bool hat_index = false;
+  for (const TextStueck& s : zerlege_indizes(anzeige)) {
+    cursor.insertText(s.text, s.index ? tief : normal);
+    hat_index = hat_index || s.index;
+  }
+  // A lowered index does not make the line taller; keep room for its descent.
+  if (hat_index) {
+    const double fehlt =
+        kIndexAbsenkung + QFontMetricsF(index_schrift).descent() - QFontMetricsF(schrift).descent();
+    if (fehlt > 0) {
+      QTextFrameFormat rahmen = dok->rootFrame()->frameFormat();
+      rahmen.setBottomMargin(std::ceil(fehlt));
+      dok->rootFrame()->setFrameFormat(rahmen);
+    }
+  }
+  // As wide as the display text has characters, plus two, in character cells of its font.
+  const auto zellen = anzeige.toUcs4().size() + 2;
+  const double zelle = QFontMetricsF(schrift).horizontalAdvance(QLatin1Char('0'));
+  const int breite = static_cast<int>(std::ceil(static_cast<double>(zellen) * zelle)) + 10;
+  const int hoehe = static_cast<int>(std::ceil(dok->size().height())) + 4;
+  setFixedSize(breite, hoehe);
+}
+
+FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, FormelKlick klick,
+                         QWidget* parent)
+    : QFrame(parent), formel_(formel), klick_(std::move(klick)) {
+  setObjectName(QStringLiteral("formel_zeile"));
+  const QColor hintergrund = even_row ? QColor(0xff, 0xff, 0xff) : QColor(0xf5, 0xf5, 0xf5);
+  faerben(this, hintergrund);
+
+  const std::string ausdruck = formel.text_oder("sympy_expression");
+  berechenbar_ = !QString::fromStdString(ausdruck).trimmed().isEmpty();
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(15, 10, 15, 10);
+  layout->setSpacing(0);
+
+  const QString anzeige = QString::fromStdString(verschoenern_formel(formel.text_oder("display_text")));
+  text_ = new FormelText(anzeige, is_zusatz, hintergrund, this);
+  text_->viewport()->setCursor(berechenbar_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  layout->addWidget(text_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addSpacing(15);
+
+  QString beschreibung = QString::fromStdString(verschoenern_formel(formel_beschreibung(formel)));
+  beschreibung.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+  beschreibung_ = new QLabel(this);
+  beschreibung_->setObjectName(QStringLiteral("formel_beschreibung"));
+  beschreibung_->setTextFormat(Qt::PlainText);
+  beschreibung_->setText(beschreibung);
+  beschreibung_->setFont(QFont(QStringLiteral("DejaVu Sans"), is_zusatz ? 10 : 11, QFont::Normal));
+  beschreibung_->setWordWrap(true);
+  // Lines wrap at 400 pixels; a shorter text keeps its natural width instead of wrapping early.
+  const QFontMetrics fm(beschreibung_->font());
+  int natuerlich = 0;
+  for (const QString& zeile : beschreibung.split(QLatin1Char('\n')))
+    natuerlich = std::max(natuerlich, fm.horizontalAdvance(zeile) + 1);
+  beschreibung_->setMinimumWidth(std::min(400, natuerlich));
+  beschreibung_->setMaximumWidth(400);
+  beschreibung_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  if (berechenbar_) {
+    textfarbe(beschreibung_, kBerechenbarText);
+    text_->viewport()->installEventFilter(this);
+    beschreibung_->installEventFilter(this);
+  }
+  layout->addWidget(beschreibung_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addStretch(1);
+}
+
+bool FormelZeile::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton && klick_) {
+    const Knoten kopie = formel_;
+    const FormelKlick klick = klick_;
+    klick(kopie);
+    return true;
+  }
+  return QFrame::eventFilter(objekt, ereignis);
+}
+
+}  // namespace veltrino

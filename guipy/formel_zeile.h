@@ -1,0 +1,60 @@
+// One row of the formula column: the formula text with lowered letter indices and its
+// description. A computable row hands a copy of its record to the calculation on a click.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <QTextEdit>
+#include <functional>
+#include <vector>
+
+#include "app_veltrino/daten.h"
+
+class QLabel;
+
+namespace veltrino {
+
+// A piece of a display text: plain text, or an index that is drawn lowered and smaller.
+struct TextStueck {
+  QString text;
+  bool index = false;
+  bool operator==(const TextStueck&) const = default;
+};
+
+// Splits at every underscore followed by word characters: the underscore is dropped and the
+// whole run of word characters after it (further underscores included) is an index.
+std::vector<TextStueck> zerlege_indizes(const QString& anzeige);
+
+// The shown description of a formula: `bedeutung` when present, else `beschreibung`.
+std::string formel_beschreibung(const Knoten& formel);
+
+// The one-line, read-only field of a formula text.
+class FormelText : public QTextEdit {
+  Q_OBJECT
+ public:
+  FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent = nullptr);
+};
+
+using FormelKlick = std::function<void(const Knoten&)>;
+
+class FormelZeile : public QFrame {
+  Q_OBJECT
+ public:
+  FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, FormelKlick klick,
+              QWidget* parent = nullptr);
+  bool berechenbar() const { return berechenbar_; }
+  FormelText* text_feld() const { return text_; }
+  QLabel* beschreibung() const { return beschreibung_; }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  Knoten formel_;  // the copy a click hands on
+  bool berechenbar_ = false;
+  FormelKlick klick_;
+  FormelText* text_ = nullptr;
+  QLabel* beschreibung_ = nullptr;
+};
+
+}  // namespace veltrino

@@ -1,0 +1,223 @@
+#include "guipy/fusszeile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <system_error>
+
+#include "guipy/bild_laden.h"
+#include "guipy/unterpfad.h"
+#include "guipy/widget_hilfen.h"
+
+namespace veltrino {
+
+namespace {
+
+constexpr int kStreifenHoehe = 190;
+constexpr int kStreifenAnfang = 260;
+
+QLabel* fehler_label(const QString& text) {
+  auto* l = new QLabel;
+  l->setObjectName(QStringLiteral("bild_fehler"));
+  l->setTextFormat(Qt::PlainText);
+  l->setText(text);
+  l->setContentsMargins(10, 10, 10, 10);
+  faerben(l, Qt::white, FEHLER_ROT);
+  return l;
+}
+
+void leeren(QWidget* w) {
+  for (QWidget* kind : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete kind;
+  if (QLayout* l = w->layout()) {
+    while (QLayoutItem* rest = l->takeAt(0)) delete rest;
+  }
+}
+
+// One thumbnail with its caption above it; a click opens the enlarged view.
+class Kachel : public QWidget {
+ public:
+  Kachel(const QPixmap& foto, const QString& beschriftung, std::function<void()> klick)
+      : klick_(std::move(klick)) {
+    setObjectName(QStringLiteral("thumb"));
+    faerben(this, Qt::white, QColor(0x55, 0x55, 0x55));
+    setCursor(Qt::PointingHandCursor);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (!beschriftung.isEmpty()) {
+      auto* text = new QLabel;
+      text->setObjectName(QStringLiteral("thumb_beschriftung"));
+      text->setTextFormat(Qt::PlainText);
+      text->setText(beschriftung);
+      text->setAlignment(Qt::AlignHCenter);
+      l->addWidget(text);
+    }
+    auto* bild = new QLabel;
+    bild->setObjectName(QStringLiteral("thumb_bild"));
+    bild->setPixmap(foto);
+    bild->setAlignment(Qt::AlignHCenter);
+    l->addWidget(bild);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && klick_) {
+      const auto klick = klick_;
+      klick();
+      return;
+    }
+    QWidget::mousePressEvent(e);
+  }
+
+ private:
+  std::function<void()> klick_;
+};
+
+}  // namespace
+
+std::string bild_beschriftung(const Knoten& bild) {
+  if (bild.hat("beschreibung")) return bild.text_oder("beschreibung");
+  return bild.text_oder("dateiname");
+}
+
+std::string tabellen_beschriftung(const Knoten& tabelle) {
+  if (tabelle.hat("titel")) return tabelle.text_oder("titel");
+  if (tabelle.hat("datei")) return tabelle.text_oder("datei");
+  return "Tabelle";
+}
+
+Fusszeile::Fusszeile(FussAktionen aktionen, QWidget* parent)
+    : QGroupBox(QStringLiteral("Skizze / Bilder"), parent), aktionen_(std::move(aktionen)) {
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(10, 10, 10, 10);
+  l->setSpacing(0);
+
+  thumb_canvas_ = new QScrollArea;
+  thumb_canvas_->setObjectName(QStringLiteral("thumb_canvas"));
+  thumb_canvas_->setFrameShape(QFrame::NoFrame);
+  thumb_canvas_->setFocusPolicy(Qt::NoFocus);
+  thumb_canvas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  thumb_canvas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  thumb_canvas_->setWidgetResizable(true);
+  thumb_canvas_->setFixedHeight(kStreifenAnfang);
+  faerben(thumb_canvas_->viewport(), Qt::white);
+  thumb_inner_ = new QWidget;
+  thumb_inner_->setObjectName(QStringLiteral("thumb_inner"));
+  faerben(thumb_inner_, Qt::white);
+  auto* reihe = new QHBoxLayout(thumb_inner_);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  reihe->setSpacing(0);
+  thumb_canvas_->setWidget(thumb_inner_);
+  l->addWidget(thumb_canvas_);
+
+  tbl_bar_ = new QWidget;
+  tbl_bar_->setObjectName(QStringLiteral("tbl_bar"));
+  faerben(tbl_bar_, Qt::white);
+  auto* leiste = new QHBoxLayout(tbl_bar_);
+  leiste->setContentsMargins(0, 0, 0, 0);
+  leiste->setSpacing(0);
+  l->addWidget(tbl_bar_);
+
+  // The strip's own scrollbar stays hidden; this one, below the table bar, drives it.
+  rollbalken_ = new QScrollBar(Qt::Horizontal);
+  rollbalken_->setObjectName(QStringLiteral("thumb_scrollbar"));
+  QScrollBar* intern = thumb_canvas_->horizontalScrollBar();
+  connect(intern, &QScrollBar::rangeChanged, rollbalken_, [this, intern](int min, int max) {
+    rollbalken_->setRange(min, max);
+    rollbalken_->setPageStep(intern->pageStep());
+    rollbalken_->setSingleStep(intern->singleStep());
+  });
+  connect(intern, &QScrollBar::valueChanged, rollbalken_, &QScrollBar::setValue);
+  connect(rollbalken_, &QScrollBar::valueChanged, intern, &QScrollBar::setValue);
+  l->addWidget(rollbalken_);
+}
+
+std::vector<QPixmap> Fusszeile::render(const Sammlung& sammlung, const std::filesystem::path& daten,
+                                       int box_breite, int box_hoehe) {
+  std::vector<QPixmap> fotos;
+  leeren(thumb_inner_);
+  thumb_canvas_->horizontalScrollBar()->setValue(0);
+  leeren(tbl_bar_);
+
+  if (!sammlung.bilder.empty()) {
+    thumb_canvas_->setFixedHeight(kStreifenHoehe);
+    thumb_canvas_->show();
+    thumbnails(sammlung, daten, box_breite, box_hoehe, fotos);
+  } else {
+    thumb_canvas_->hide();
+  }
+  if (!sammlung.tabellen.empty()) tabellen(sammlung);
+  return fotos;
+}
+
+void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
+                           int box_hoehe, std::vector<QPixmap>& fotos) {
+  auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
+  for (const Knoten& b : sammlung.bilder) {
+    const std::string name = b.text_oder("dateiname");
+    const auto pfad = unterpfad(daten / "bilder", name);
+    std::error_code fehler;
+    if (!pfad || !std::filesystem::exists(*pfad, fehler)) {
+      reihe->addWidget(fehler_label(QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name)));
+      continue;
+    }
+    try {
+      reihe->addWidget(kachel(b, *pfad, box_breite, box_hoehe, fotos));
+    } catch (const std::exception& e) {
+      reihe->addWidget(fehler_label(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what())));
+    }
+  }
+  reihe->addWidget(mit_rand(trennlinie(Qt::Vertical), 10, 5, 10, 5));
+  reihe->addStretch(1);
+}
+
+QWidget* Fusszeile::kachel(const Knoten& b, const std::filesystem::path& pfad, int box_breite, int box_hoehe,
+                           std::vector<QPixmap>& fotos) {
+  const GeladenesBild geladen = lade_vorschaubild(pfad, box_breite, box_hoehe);
+  if (geladen.bild.isNull()) return fehler_label(QStringLiteral("Fehler: ") + geladen.fehler);
+  const QPixmap foto = QPixmap::fromImage(geladen.bild);
+  if (foto.isNull())
+    return fehler_label(QStringLiteral("Fehler: Das Vorschaubild konnte nicht erzeugt werden."));
+  fotos.push_back(foto);
+  const std::string titel = bild_beschriftung(b);
+  auto* rahmen = new QWidget;
+  faerben(rahmen, Qt::white);
+  auto* rl = new QVBoxLayout(rahmen);
+  rl->setContentsMargins(10, 5, 10, 5);
+  rl->addWidget(new Kachel(foto, QString::fromStdString(titel),
+                           [this, pfad, titel] { aktionen_.bild_gross(pfad, titel); }));
+  rl->addStretch(1);
+  return rahmen;
+}
+
+void Fusszeile::tabellen(const Sammlung& sammlung) {
+  auto* rahmen = new QWidget;
+  rahmen->setObjectName(QStringLiteral("tabellen_rahmen"));
+  faerben(rahmen, Qt::white);
+  auto* rl = new QVBoxLayout(rahmen);
+  rl->setContentsMargins(10, 5, 10, 5);
+  rl->setSpacing(0);
+  auto* titel = new QLabel(QStringLiteral("Tabellen:"));
+  titel->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+  faerben(titel, Qt::white, AKZENT);
+  rl->addWidget(titel, 0, Qt::AlignLeft);
+  for (const Knoten& t : sammlung.tabellen) {
+    auto* knopf = new QPushButton(
+        QStringLiteral("📋 ") +
+        QString::fromStdString(tabellen_beschriftung(t)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    knopf->setObjectName(QStringLiteral("tabelle_knopf"));
+    knopf->setAutoDefault(false);
+    connect(knopf, &QPushButton::clicked, this,
+            [this, datei = t.text_oder("datei")] { aktionen_.tabelle_oeffnen(datei); });
+    rl->addWidget(mit_rand(knopf, 0, 2, 0, 2, Qt::AlignLeft), 0, Qt::AlignLeft);
+  }
+  auto* leiste = static_cast<QHBoxLayout*>(tbl_bar_->layout());
+  leiste->addWidget(rahmen, 0, Qt::AlignLeft | Qt::AlignTop);
+  leiste->addStretch(1);
+}
+
+}  // namespace veltrino

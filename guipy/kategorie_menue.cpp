@@ -1,0 +1,62 @@
+#include "guipy/kategorie_menue.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <string_view>
+
+namespace veltrino {
+
+namespace {
+
+// Menu texts treat "&" as a mnemonic marker; category names are shown as written.
+QString beschriftung(const std::string& segment) {
+  return QString::fromStdString(segment).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Fills a menu bar or a menu; both take actions and submenus the same way.
+template <typename Ziel>
+void fuellen(Ziel* ziel, const KategorieKnoten& knoten, const KategorieZeigen& zeigen) {
+  for (const auto& [segment, kind] : knoten.kinder) {
+    if (kind.kategorie && kind.kinder.empty()) {
+      QAction* a = ziel->addAction(beschriftung(segment));
+      QObject::connect(a, &QAction::triggered, a, [zeigen, pfad = *kind.kategorie] { zeigen(pfad); });
+      continue;
+    }
+    QMenu* unter = ziel->addMenu(beschriftung(segment));
+    unter->setTearOffEnabled(false);
+    if (kind.kategorie) {
+      QAction* a = unter->addAction(QStringLiteral("Übersicht"));
+      QObject::connect(a, &QAction::triggered, a, [zeigen, pfad = *kind.kategorie] { zeigen(pfad); });
+    }
+    fuellen(unter, kind, zeigen);
+  }
+}
+
+}  // namespace
+
+KategorieKnoten kategorie_baum(const std::vector<std::string>& pfade) {
+  KategorieKnoten wurzel;
+  for (const std::string& pfad : pfade) {
+    KategorieKnoten* k = &wurzel;
+    std::string_view rest(pfad);
+    while (true) {
+      const auto pos = rest.find('/');
+      k = &k->kinder[std::string(rest.substr(0, pos))];
+      if (pos == std::string_view::npos) break;
+      rest.remove_prefix(pos + 1);
+    }
+    k->kategorie = pfad;
+  }
+  return wurzel;
+}
+
+void menu_rekursiv(QMenuBar* leiste, const KategorieKnoten& knoten, const KategorieZeigen& zeigen) {
+  fuellen(leiste, knoten, zeigen);
+}
+
+void menu_rekursiv(QMenu* menue, const KategorieKnoten& knoten, const KategorieZeigen& zeigen) {
+  fuellen(menue, knoten, zeigen);
+}
+
+}  // namespace veltrino

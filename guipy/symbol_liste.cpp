@@ -1,0 +1,79 @@
+#include "guipy/symbol_liste.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "app_veltrino/formatting.h"
+
+namespace veltrino {
+
+namespace {
+
+QFont dejavu(bool fett) {
+  return QFont(QStringLiteral("DejaVu Sans"), 10, fett ? QFont::Bold : QFont::Normal);
+}
+
+}  // namespace
+
+std::string symbol_beschreibung(const Knoten& zeichen) {
+  if (zeichen.hat("beschreibung")) return zeichen.text_oder("beschreibung");
+  return zeichen.text_oder("bedeutung");
+}
+
+SymbolListe::SymbolListe(QWidget* parent) : QTextEdit(parent) {
+  setObjectName(QStringLiteral("symbol_list"));
+  setFont(dejavu(false));
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, QColor(0xfa, 0xfa, 0xfa));
+  setPalette(p);
+  document()->setDocumentMargin(10);
+  document()->setDefaultFont(dejavu(false));
+  setReadOnly(true);
+}
+
+void SymbolListe::render(const Sammlung& sammlung) {
+  setReadOnly(false);
+  clear();
+
+  std::vector<const Knoten*> zeichen;
+  for (const Knoten& z : sammlung.formelzeichen) zeichen.push_back(&z);
+  // Byte order of UTF-8 is code-point order.
+  std::stable_sort(zeichen.begin(), zeichen.end(), [](const Knoten* a, const Knoten* b) {
+    return a->text_oder("symbol") < b->text_oder("symbol");
+  });
+
+  QTextBlockFormat zeile;
+  zeile.setTabPositions(
+      {QTextOption::Tab(60, QTextOption::LeftTab), QTextOption::Tab(130, QTextOption::LeftTab)});
+  zeile.setLeftMargin(130);
+  zeile.setTextIndent(-130);
+  QTextCharFormat sym;
+  sym.setFont(dejavu(true));
+  QTextCharFormat einheit;
+  einheit.setFont(dejavu(false));
+  einheit.setForeground(QColor(0x88, 0x88, 0x88));
+  QTextCharFormat descr;
+  descr.setFont(dejavu(false));
+
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.setBlockFormat(zeile);
+  for (const Knoten* z : zeichen) {
+    cursor.insertText(QString::fromStdString(verschoenern_formel(z->text_oder("symbol"))), sym);
+    const QString e = QString::fromStdString(z->text_oder("einheit"));
+    cursor.insertText(e.isEmpty() ? QStringLiteral("\t") : QStringLiteral("\t[") + e + QStringLiteral("]"),
+                      einheit);
+    cursor.insertText(QStringLiteral("\t") + QString::fromStdString(symbol_beschreibung(*z)), descr);
+    cursor.insertBlock(zeile, descr);  // the line break that ends each line
+  }
+  cursor.endEditBlock();
+  setReadOnly(true);
+}
+
+}  // namespace veltrino

@@ -1,0 +1,21 @@
+// The symbol column: a read-only text with one line per symbol (symbol, tab, unit, tab,
+// description), tab stops at 60 and 130 and continuation lines indented to 130.
+#pragma once
+
+#include <QTextEdit>
+
+#include "guipy/sammlung.h"
+
+namespace veltrino {
+
+// The shown description of a symbol: `beschreibung` when present, else `bedeutung`.
+std::string symbol_beschreibung(const Knoten& zeichen);
+
+class SymbolListe : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit SymbolListe(QWidget* parent = nullptr);
+  void render(const Sammlung& sammlung);
+};
+
+}  // namespace veltrino

@@ -1,0 +1,14 @@
+#include "guipy/unterpfad.h"
+
+namespace veltrino {
+
+std::optional<std::filesystem::path> unterpfad(const std::filesystem::path& ordner, std::string_view name) {
+  const std::filesystem::path rel(std::u8string(name.begin(), name.end()));
+  if (rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
+  const std::filesystem::path normal = rel.lexically_normal();
+  if (normal.empty() || normal == ".") return std::nullopt;
+  if (*normal.begin() == "..") return std::nullopt;
+  return ordner / rel;
+}
+
+}  // namespace veltrino

@@ -1,0 +1,164 @@
+// The footer: thumbnails and their sizes, captions, missing and broken images, the strip height,
+// table buttons and the messages for missing tables; the enlarged view.
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "guipy/bildansicht.h"
+#include "guipy/gui_veltrino.h"
+#include "hilfen.h"
+
+using namespace veltrino;
+using veltrino::test::DatenOrdner;
+
+namespace {
+
+QByteArray png(int b, int h) {
+  QImage bild(b, h, QImage::Format_RGB32);
+  bild.fill(QColor(40, 120, 200));
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  bild.save(&puffer, "PNG");
+  return daten;
+}
+
+QStringList texte(const QList<QLabel*>& labels) {
+  QStringList t;
+  for (const QLabel* l : labels) t << l->text();
+  return t;
+}
+
+}  // namespace
+
+class FussTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void vorschaubilder_der_beispieldaten() {
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, test::beispiel_daten());
+    fenster.show();
+    // Zugversuch: zugprobe.png, 600 x 280 -> 300 x 140, caption from `beschreibung`.
+    QCOMPARE(app._thumb_photos.size(), std::size_t{1});
+    QCOMPARE(app._thumb_photos[0].size(), QSize(300, 140));
+    QCOMPARE(texte(app.thumb_inner->findChildren<QLabel*>(QStringLiteral("thumb_beschriftung"))),
+             QStringList{"Rundprobe"});
+    QVERIFY(app.thumb_canvas->isVisible());
+    QCOMPARE(app.thumb_canvas->height(), 190);
+    auto knoepfe = app.tbl_bar->findChildren<QPushButton*>();
+    QCOMPARE(knoepfe.size(), 1);
+    QCOMPARE(knoepfe[0]->text(), QStringLiteral("📋 Festigkeitswerte"));
+
+    // Härteprüfung: a 1200 x 900 JPEG -> 186 x 140, captioned with its file name.
+    app._show_kategorie("Mechanische Prüfung/Härteprüfung");
+    QCOMPARE(app._thumb_photos.size(), std::size_t{1});
+    QCOMPARE(app._thumb_photos[0].size(), QSize(186, 140));
+    QCOMPARE(texte(app.thumb_inner->findChildren<QLabel*>(QStringLiteral("thumb_beschriftung"))),
+             QStringList{"eindruck.jpg"});
+    QVERIFY(app.tbl_bar->findChildren<QPushButton*>().isEmpty());
+
+    // No images: the strip is hidden; images again: back at 190, scrolled to the left.
+    app._show_kategorie("Werkstoffe");
+    QVERIFY(app._thumb_photos.empty());
+    QVERIFY(!app.thumb_canvas->isVisible());
+    app._show_kategorie("Mechanische Prüfung/Zugversuch");
+    QVERIFY(app.thumb_canvas->isVisible());
+    QCOMPARE(app.thumb_canvas->height(), 190);
+    QCOMPARE(app.thumb_canvas->horizontalScrollBar()->value(), 0);
+  }
+
+  void fehlende_und_kaputte_bilder() {
+    DatenOrdner ordner(
+        "- kategorie: K\n"
+        "  bilder:\n"
+        "    - {dateiname: fehlt.png}\n"
+        "    - {dateiname: ../formeln.yaml}\n"
+        "    - {dateiname: /etc/hostname}\n"
+        "    - {dateiname: kaputt.png, beschreibung: Kaputt}\n"
+        "    - {dateiname: klein.png, beschreibung: ''}\n"
+        "    - {dateiname: quer.png}\n"
+        "  tabellen:\n"
+        "    - {datei: fehlt.pdf}\n"
+        "    - {titel: Ohne Datei}\n"
+        "    - {}\n");
+    ordner.schreibe("bilder/kaputt.png", "kein Bild");
+    ordner.schreibe("bilder/klein.png", png(50, 50));
+    ordner.schreibe("bilder/quer.png", png(3000, 1));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    const QStringList fehler = texte(app.thumb_inner->findChildren<QLabel*>(QStringLiteral("bild_fehler")));
+    QCOMPARE(fehler.size(), 4);
+    QCOMPARE(fehler[0], QStringLiteral("Nicht gefunden:\nfehlt.png"));
+    QCOMPARE(fehler[1], QStringLiteral("Nicht gefunden:\n../formeln.yaml"));
+    QCOMPARE(fehler[2], QStringLiteral("Nicht gefunden:\n/etc/hostname"));
+    QVERIFY2(fehler[3].startsWith(QStringLiteral("Fehler: ")) && fehler[3].size() > 8, qPrintable(fehler[3]));
+    for (const QLabel* l : app.thumb_inner->findChildren<QLabel*>(QStringLiteral("bild_fehler")))
+      QCOMPARE(l->palette().color(QPalette::WindowText), QColor("#cc0000"));
+    QCOMPARE(app._thumb_photos.size(), std::size_t{2});
+    QCOMPARE(app._thumb_photos[0].size(), QSize(140, 140));  // enlarged
+    QCOMPARE(app._thumb_photos[1].size(), QSize(300, 1));
+    // An empty caption shows none; the other one shows its file name.
+    QCOMPARE(texte(app.thumb_inner->findChildren<QLabel*>(QStringLiteral("thumb_beschriftung"))),
+             QStringList{"quer.png"});
+
+    QStringList knopftexte;
+    for (const QPushButton* k : app.tbl_bar->findChildren<QPushButton*>()) knopftexte << k->text();
+    QCOMPARE(knopftexte, (QStringList{"📋 fehlt.pdf", "📋 Ohne Datei", "📋 Tabelle"}));
+  }
+
+  void fehlende_tabelle_meldet_den_pfad() {
+    DatenOrdner ordner("- kategorie: K\n");
+    ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    struct Fall {
+      std::string datei;
+      QString gezeigt;
+    };
+    const QString tabellen = QString::fromStdString((ordner.pfad() / "tabellen").string());
+    const Fall faelle[] = {
+        {"fehlt.pdf", tabellen + "/fehlt.pdf"},
+        {"", tabellen + "/"},
+        {"../formeln.yaml", tabellen + "/../formeln.yaml"},  // exists, but outside the folder
+        {"unter/../../formeln.yaml", tabellen + "/unter/../../formeln.yaml"},
+    };
+    for (const Fall& f : faelle) {
+      const QString box = test::fange_box([&] { app._pdf_oeffnen(f.datei); });
+      QCOMPARE(box, QStringLiteral("Hinweis|Datei nicht gefunden:\n") + f.gezeigt);
+    }
+    const QString box = test::fange_box([&] { app._pdf_oeffnen("/etc/hostname"); });
+    QVERIFY2(box.startsWith(QStringLiteral("Hinweis|Datei nicht gefunden:\n")), qPrintable(box));
+  }
+
+  void grossansicht() {
+    DatenOrdner ordner("[]\n");
+    ordner.schreibe("bilder/b.png", png(320, 200));
+    ordner.schreibe("bilder/kaputt.png", "kein Bild");
+    {
+      BildAnsicht ansicht(ordner.pfad() / "bilder" / "b.png", "");
+      QCOMPARE(ansicht.windowTitle(), QStringLiteral("Bildansicht"));
+      auto* bild = ansicht.findChild<QLabel*>(QStringLiteral("bild_gross"));
+      QVERIFY(bild);
+      QCOMPARE(bild->pixmap().size(), QSize(320, 200));  // within the limits: its own size
+    }
+    {
+      BildAnsicht ansicht(ordner.pfad() / "bilder" / "kaputt.png", "Skizze");
+      QCOMPARE(ansicht.windowTitle(), QStringLiteral("Skizze"));
+      QVERIFY(!ansicht.findChild<QLabel*>(QStringLiteral("bild_gross")));
+      auto* fehler = ansicht.findChild<QLabel*>(QStringLiteral("bild_fehler"));
+      QVERIFY(fehler && fehler->text().startsWith(QStringLiteral("Fehler: ")));
+    }
+  }
+};
+
+int lauf_fuss_test(int argc, char** argv) {
+  FussTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "fuss_test.moc"

@@ -1,0 +1,41 @@
+#include "hilfen.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace veltrino::test {
+
+std::filesystem::path beispiel_daten() { return std::filesystem::path(VELTRINO_TEST_DATEN) / "beispiel"; }
+
+DatenOrdner::DatenOrdner(const std::string& yaml) : dir_(std::make_unique<QTemporaryDir>()) {
+  std::filesystem::create_directories(pfad() / "bilder");
+  std::filesystem::create_directories(pfad() / "tabellen");
+  schreibe("formeln.yaml", QByteArray::fromStdString(yaml));
+}
+
+std::filesystem::path DatenOrdner::pfad() const { return std::filesystem::path(dir_->path().toStdString()); }
+
+void DatenOrdner::schreibe(const std::string& relativ, const QByteArray& inhalt) const {
+  QFile f(QString::fromStdString((pfad() / relativ).string()));
+  if (f.open(QIODevice::WriteOnly)) f.write(inhalt);
+}
+
+QString fange_box(const std::function<void()>& aktion) {
+  QString gefangen;
+  QTimer wache;
+  wache.setInterval(10);
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      gefangen = box->windowTitle() + QStringLiteral("|") + box->text();
+      box->done(0);
+    }
+  });
+  wache.start();
+  aktion();
+  wache.stop();
+  return gefangen;
+}
+
+}  // namespace veltrino::test

@@ -1,0 +1,32 @@
+// Helpers of the main-window tests: sample data directories and catching modal message boxes.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace veltrino::test {
+
+// The sample collection that ships with the tests.
+std::filesystem::path beispiel_daten();
+
+// A temporary data directory with the given formula file (and empty bilder/ and tabellen/).
+class DatenOrdner {
+ public:
+  explicit DatenOrdner(const std::string& yaml);
+  std::filesystem::path pfad() const;
+  // Writes a file below the data directory.
+  void schreibe(const std::string& relativ, const QByteArray& inhalt) const;
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// Runs `aktion`, which opens a modal message box, and returns "title|text" of that box after
+// closing it; empty when no box appeared.
+QString fange_box(const std::function<void()>& aktion);
+
+}  // namespace veltrino::test

@@ -1,0 +1,22 @@
+// Main-window tests, offscreen. Each test class runs in turn on one QApplication.
+#include <QApplication>
+#include <QTest>
+
+#include "guipy/uebersetzung.h"
+
+int lauf_geometrie_test(int argc, char** argv);
+int lauf_menue_test(int argc, char** argv);
+int lauf_spalten_test(int argc, char** argv);
+int lauf_fuss_test(int argc, char** argv);
+int lauf_mausrad_test(int argc, char** argv);
+int lauf_lanczos_test(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  veltrino::deutsche_uebersetzung_laden(app);
+  int fehler = 0;
+  for (auto* lauf : {lauf_geometrie_test, lauf_menue_test, lauf_spalten_test, lauf_fuss_test,
+                     lauf_mausrad_test, lauf_lanczos_test})
+    fehler += lauf(argc, argv);
+  return fehler == 0 ? 0 : 1;
+}

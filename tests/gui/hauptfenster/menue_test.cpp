@@ -1,0 +1,233 @@
+// Start-up, the category menus, showing a category (merging, header) and the "Hilfe" menu.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "guipy/gui_veltrino.h"
+#include "guipy/hilfe.h"
+#include "hilfen.h"
+
+using namespace veltrino;
+using veltrino::test::DatenOrdner;
+
+namespace {
+
+// An entry with one formula per given text; `extra` is appended to the entry as written.
+std::string eintrag(const std::string& kategorie, int formeln = 1, const std::string& extra = "") {
+  std::string y = "- kategorie: \"" + kategorie + "\"\n  formeln:\n";
+  for (int i = 0; i < formeln; ++i) y += "    - display_text: x_" + std::to_string(i) + " = y\n";
+  return y + extra;
+}
+
+// The texts of a menu bar's or menu's actions, with ">" after those that open a submenu.
+QStringList texte(const QList<QAction*>& aktionen) {
+  QStringList t;
+  for (QAction* a : aktionen) t << a->text() + (a->menu() ? QStringLiteral(">") : QString());
+  return t;
+}
+
+QAction* finde(const QList<QAction*>& aktionen, const QString& text) {
+  for (QAction* a : aktionen)
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+class MenueTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void menueleiste_nach_pfaden() {
+    struct Fall {
+      std::vector<std::string> pfade;
+      QStringList leiste;
+      QString kaskade;  // a cascade of the menu bar to look into
+      QStringList kaskade_inhalt;
+    };
+    const Fall faelle[] = {
+        {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung", "Mechanische Prüfung",
+          "Werkstoffe"},
+         {"Mechanische Prüfung>", "Werkstoffe", "Hilfe>"},
+         "Mechanische Prüfung",
+         {"Übersicht", "Härteprüfung", "Zugversuch"}},
+        // Only a prefix of longer paths: no "Übersicht".
+        {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung"},
+         {"Mechanische Prüfung>", "Hilfe>"},
+         "Mechanische Prüfung",
+         {"Härteprüfung", "Zugversuch"}},
+        // Code-point order: upper case, then lower case, then umlauts.
+        {{"Ätzen", "biegung", "Zugversuch", "Biegung"},
+         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Hilfe>"},
+         {},
+         {}},
+        // A trailing "/" gives a command with an empty label.
+        {{"Werkstoffe/"}, {"Werkstoffe>", "Hilfe>"}, "Werkstoffe", {""}},
+        // Nested three deep without categories of their own on the way.
+        {{"Physik/Mechanik/Energie"}, {"Physik>", "Hilfe>"}, "Physik", {"Mechanik>"}},
+        // No entries: only "Hilfe".
+        {{}, {"Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
+    };
+    for (const Fall& f : faelle) {
+      std::string yaml;
+      for (const auto& p : f.pfade) yaml += eintrag(p);
+      if (yaml.empty()) yaml = "[]\n";
+      DatenOrdner ordner(yaml);
+      QMainWindow fenster;
+      VeltrinoApp app(&fenster, ordner.pfad());
+      QVERIFY(app.geladen());
+      const QList<QAction*> leiste = fenster.menuBar()->actions();
+      QCOMPARE(texte(leiste), f.leiste);
+      if (!f.kaskade.isEmpty()) {
+        QAction* k = finde(leiste, f.kaskade);
+        QVERIFY2(k && k->menu(), qPrintable(f.kaskade));
+        QCOMPARE(texte(k->menu()->actions()), f.kaskade_inhalt);
+      }
+    }
+  }
+
+  void uebersicht_zeigt_nur_den_eigenen_pfad() {
+    DatenOrdner ordner(eintrag("Werkstoffe", 1) + eintrag("Prüfung/Zug", 3) + eintrag("Prüfung", 2) +
+                       eintrag("Prüfung/Härte", 4));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    // At start: the category of the first entry, although "Prüfung" comes first in the menu.
+    QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Werkstoffe"));
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("1 Formeln zur Kategorie Werkstoffe"));
+
+    QAction* pruefung = finde(fenster.menuBar()->actions(), QStringLiteral("Prüfung"));
+    QVERIFY(pruefung && pruefung->menu());
+    QAction* uebersicht = finde(pruefung->menu()->actions(), QStringLiteral("Übersicht"));
+    QVERIFY(uebersicht);
+    uebersicht->trigger();
+    QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Prüfung"));
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("2 Formeln zur Kategorie Prüfung"));
+    finde(pruefung->menu()->actions(), QStringLiteral("Zug"))->trigger();
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("3 Formeln zur Kategorie Zug"));
+
+    // A path that is no category changes nothing.
+    app._show_kategorie("Prüfung/Biegung");
+    QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Zug"));
+  }
+
+  void leeres_letztes_segment_gibt_leeren_namen() {
+    DatenOrdner ordner(eintrag("Werkstoffe/", 2));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    QCOMPARE(app.lbl_kategorie->text(), QString());
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("2 Formeln zur Kategorie "));
+  }
+
+  void zusammenfuehren_der_eintraege() {
+    const std::string a = eintrag("Zug", 2,
+                                  "  formelzeichen:\n"
+                                  "    - {symbol: F, einheit: N, beschreibung: Kraft}\n"
+                                  "    - {einheit: mm, beschreibung: ohne Symbol eins}\n"
+                                  "  bilder: [{dateiname: a.png}]\n"
+                                  "  tabellen: [{datei: t.pdf}]\n");
+    const std::string b = eintrag("Zug", 1,
+                                  "  formelzeichen:\n"
+                                  "    - {symbol: F, einheit: kN, beschreibung: Kraft anders}\n"
+                                  "    - {beschreibung: ohne Symbol zwei}\n"
+                                  "    - {symbol: A, einheit: mm^2}\n"
+                                  "  bilder: [{dateiname: a.png}]\n"
+                                  "  tabellen: [{datei: t.pdf}]\n");
+    DatenOrdner ordner(a + eintrag("Anderes") + b);
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    QVERIFY(app._selected_formel);
+    const Sammlung& s = *app._selected_formel;
+    QCOMPARE(s.beschreibung, std::string("3 Formeln zur Kategorie Zug"));
+    QCOMPARE(s.formeln.size(), std::size_t{3});
+    QCOMPARE(s.formelzeichen.size(), std::size_t{3});  // F (first), the first without symbol, A
+    QCOMPARE(s.formelzeichen[0].text_oder("einheit"), std::string("N"));
+    QCOMPARE(s.formelzeichen[1].text_oder("beschreibung"), std::string("ohne Symbol eins"));
+    QCOMPARE(s.formelzeichen[2].text_oder("symbol"), std::string("A"));
+    QCOMPARE(s.bilder.size(), std::size_t{2});
+    QCOMPARE(s.tabellen.size(), std::size_t{2});
+    QVERIFY(app.symbol_list->toPlainText().contains(QStringLiteral("F\t[N]\tKraft\n")));
+    QVERIFY(!app.symbol_list->toPlainText().contains(QStringLiteral("kN")));
+  }
+
+  void ladefehler_zeigt_box_und_baut_nichts() {
+    struct Fall {
+      std::string yaml;  // empty: no formula file at all
+      QString anfang;
+    };
+    const Fall faelle[] = {
+        {"", QStringLiteral("Fehler|Datenbank konnte nicht geladen werden:\nFormeldatei nicht gefunden: ")},
+        {"- kategorie: [unclosed\n",
+         QStringLiteral(
+             "Fehler|Datenbank konnte nicht geladen werden:\nFehler beim Parsen der YAML-Datei: ")},
+    };
+    for (const Fall& f : faelle) {
+      DatenOrdner ordner(f.yaml);
+      if (f.yaml.empty()) std::filesystem::remove(ordner.pfad() / "formeln.yaml");
+      QMainWindow fenster;
+      std::unique_ptr<VeltrinoApp> app;
+      const QString box =
+          test::fange_box([&] { app = std::make_unique<VeltrinoApp>(&fenster, ordner.pfad()); });
+      QVERIFY2(box.startsWith(f.anfang), qPrintable(box));
+      QVERIFY(!app->geladen());
+      QVERIFY(fenster.menuBar()->actions().isEmpty());
+      QVERIFY(app->lbl_kategorie == nullptr);
+    }
+  }
+
+  void hilfe_texte() {
+    const QStringList ueber = ueber_text(QStringLiteral("Erika Muster")).split(QLatin1Char('\n'));
+    const QStringList erwartet = {"Veltrino Werkstofftechnik",
+                                  "",
+                                  "Für alle, die sich für Werkstofftechnik interessieren",
+                                  "(z. B. Berufsschule, Ausbildung, Praxis, Studium)",
+                                  "",
+                                  "Version: pak-v0.2.1",
+                                  "Autor: Erika Muster",
+                                  "Datum: November 2026"};
+    QCOMPARE(ueber, erwartet);
+
+    const QString anleitung = QString::fromUtf8(ANLEITUNG_TEXT);
+    QVERIFY(anleitung.endsWith(QLatin1Char('\n')));
+    const QStringList zeilen = anleitung.chopped(1).split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 33);
+    QCOMPARE(zeilen[0], QString(53, QLatin1Char('=')));
+    QCOMPARE(zeilen[2], QString(53, QLatin1Char('=')));
+    QCOMPARE(zeilen[1], QStringLiteral(" BEDIENUNGSANLEITUNG - Veltrino Werkstofftechnik"));
+    QCOMPARE(zeilen[30], QStringLiteral("Konventionen:  dokumentation/formel_eingabe.md"));
+    QCOMPARE(zeilen[32], QStringLiteral("Version: pak-v0.2.1"));
+  }
+
+  void anleitungsfenster_und_ueber_box() {
+    DatenOrdner ordner(eintrag("A"));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    app._anleitung_zeigen();
+    app._anleitung_zeigen();  // every call opens another window
+    const auto fenster_liste = fenster.findChildren<QWidget*>(QStringLiteral("anleitung"));
+    QCOMPARE(fenster_liste.size(), 2);
+    QWidget* anleitung = fenster_liste.first();
+    QCOMPARE(anleitung->windowTitle(), QStringLiteral("Bedienungsanleitung"));
+    QCOMPARE(anleitung->size(), QSize(700, 600));
+    auto* text = anleitung->findChild<QTextEdit*>(QStringLiteral("anleitung_text"));
+    QVERIFY(text && text->isReadOnly());
+    QCOMPARE(text->toPlainText(), QString::fromUtf8(ANLEITUNG_TEXT));
+    QCOMPARE(text->font().family(), QStringLiteral("Arial"));
+    for (QWidget* w : fenster_liste) w->close();
+
+    const QString box = test::fange_box([&] { app._on_about(); });
+    QVERIFY2(box.startsWith(QStringLiteral("Über Veltrino Werkstofftechnik|Veltrino Werkstofftechnik\n")),
+             qPrintable(box));
+    QVERIFY(box.contains(QStringLiteral("\nAutor: ")));
+  }
+};
+
+int lauf_menue_test(int argc, char** argv) {
+  MenueTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "menue_test.moc"

@@ -1,0 +1,239 @@
+// The formula column (stripes, fonts, lowered indices, clicks) and the symbol list.
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "guipy/formel_spalte.h"
+#include "guipy/gui_veltrino.h"
+#include "guipy/symbol_liste.h"
+#include "hilfen.h"
+
+using namespace veltrino;
+
+namespace {
+
+Knoten text(const std::string& t) { return Knoten::aus_text(t); }
+
+Knoten formel(const std::string& display, const std::string& ausdruck = "", const std::string& typ = "",
+              std::optional<std::string> bedeutung = std::nullopt,
+              std::optional<std::string> beschreibung = std::nullopt) {
+  Knoten::Abbildung a{{"display_text", text(display)}};
+  if (!ausdruck.empty()) a.emplace_back("sympy_expression", text(ausdruck));
+  if (!typ.empty()) a.emplace_back("typ", text(typ));
+  if (bedeutung) a.emplace_back("bedeutung", text(*bedeutung));
+  if (beschreibung) a.emplace_back("beschreibung", text(*beschreibung));
+  return Knoten::aus_abbildung(std::move(a));
+}
+
+Knoten zeichen(const std::string& symbol, const std::string& einheit, const std::string& beschreibung) {
+  Knoten::Abbildung a{{"symbol", text(symbol)}, {"beschreibung", text(beschreibung)}};
+  if (!einheit.empty()) a.emplace_back("einheit", text(einheit));
+  return Knoten::aus_abbildung(std::move(a));
+}
+
+struct Fragment {
+  QString text;
+  QTextCharFormat format;
+};
+
+std::vector<Fragment> fragmente(const QTextDocument* dok) {
+  std::vector<Fragment> f;
+  for (QTextBlock b = dok->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      f.push_back({it.fragment().text(), it.fragment().charFormat()});
+  return f;
+}
+
+}  // namespace
+
+class SpaltenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void indizes_zerlegen() {
+    struct Fall {
+      QString ein;
+      std::vector<TextStueck> aus;
+    };
+    const Fall faelle[] = {
+        {"σ_z = F/A", {{"σ", false}, {"z", true}, {" = F/A", false}}},
+        {"a_b_c", {{"a", false}, {"b_c", true}}},
+        {"R_p₀,2", {{"R", false}, {"p₀", true}, {",2", false}}},
+        {"x_ = y_", {{"x_ = y_", false}}},
+        {"_ab c", {{"ab", true}, {" c", false}}},
+        {"F_Ä·2", {{"F", false}, {"Ä", true}, {"·2", false}}},
+        {"", {}},
+    };
+    for (const Fall& f : faelle) QVERIFY2(zerlege_indizes(f.ein) == f.aus, qPrintable(f.ein));
+  }
+
+  void zeilen_streifen_und_schriften() {
+    Sammlung s;
+    s.formeln = {formel("a = b", "b"), formel("c = d"), formel("z_1 = 2", "", "zusatz"),
+                 formel("e = f", "f", "anzeige"), formel("g = h", "h", "zusatz")};
+    int klicks = 0;
+    FormelSpalte spalte([&](const Knoten&) { ++klicks; });
+    spalte.render(s);
+    const auto zeilen = spalte.container()->findChildren<FormelZeile*>();
+    QCOMPARE(zeilen.size(), 5);
+    struct Erwartet {
+      QColor farbe;
+      int groesse;
+      bool fett;
+    };
+    // Main rows (a, c, e) white, grey, white; then the additional ones, all white and smaller.
+    const Erwartet erwartet[] = {{QColor("#ffffff"), 12, true},
+                                 {QColor("#f5f5f5"), 12, true},
+                                 {QColor("#ffffff"), 12, true},
+                                 {QColor("#ffffff"), 11, false},
+                                 {QColor("#ffffff"), 11, false}};
+    for (int i = 0; i < zeilen.size(); ++i) {
+      const FormelZeile* z = zeilen[i];
+      QCOMPARE(z->palette().color(QPalette::Window), erwartet[i].farbe);
+      QCOMPARE(z->text_feld()->font().family(), QStringLiteral("DejaVu Sans Mono"));
+      QCOMPARE(z->text_feld()->font().pointSize(), erwartet[i].groesse);
+      QCOMPARE(z->text_feld()->font().bold(), erwartet[i].fett);
+      QCOMPARE(z->beschreibung()->font().pointSize(), erwartet[i].groesse - 1);
+    }
+    QCOMPARE(zeilen[3]->text_feld()->toPlainText(), QStringLiteral("z₁ = 2"));
+    auto* titel = spalte.container()->findChild<QLabel*>(QStringLiteral("zusatz_titel"));
+    QVERIFY(titel);
+    QCOMPARE(titel->text(), QStringLiteral("Weitere Formeln"));
+    QVERIFY(spalte.container()->findChild<QFrame*>(QStringLiteral("zusatz_balken")));
+
+    // Without additional formulas: neither bar nor heading.
+    s.formeln = {formel("a = b", "b")};
+    spalte.render(s);
+    QVERIFY(!spalte.container()->findChild<QLabel*>(QStringLiteral("zusatz_titel")));
+    QVERIFY(!spalte.container()->findChild<QFrame*>(QStringLiteral("zusatz_balken")));
+    QCOMPARE(spalte.container()->findChildren<FormelZeile*>().size(), 1);
+  }
+
+  void tiefgestellter_index() {
+    // sigma_z = F/A is σ_z = F/A after the prettifier: σ, a lowered z, " = F/A", 11 cells wide.
+    FormelText feld(QStringLiteral("σ_z = F/A"), false, Qt::white);
+    const auto f = fragmente(feld.document());
+    QCOMPARE(f.size(), std::size_t{3});
+    QCOMPARE(f[0].text, QStringLiteral("σ"));
+    QCOMPARE(f[1].text, QStringLiteral("z"));
+    QCOMPARE(f[2].text, QStringLiteral(" = F/A"));
+    const QFont index = f[1].format.font();
+    QCOMPARE(index.family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(index.pointSize(), 9);
+    QVERIFY(!index.bold());
+    const double offset = f[1].format.baselineOffset();
+    QVERIFY2(std::abs(offset * QFontMetricsF(index).height() / 100.0 + 4.0) < 0.01,
+             qPrintable(QString::number(offset)));
+    QCOMPARE(f[0].format.baselineOffset(), 0.0);
+    QCOMPARE(f[0].format.font().pointSize(), 12);
+    const double zelle = QFontMetricsF(feld.font()).horizontalAdvance(QLatin1Char('0'));
+    QVERIFY2(std::abs(feld.width() - 10 - 11 * zelle) < 1.0, qPrintable(QString::number(feld.width())));
+
+    // The lowered descender stays inside the field.
+    QVERIFY(feld.height() >= feld.document()->size().height() + 4 - 0.5);
+
+    FormelText zusatz(QStringLiteral("a_b"), true, Qt::white);
+    QCOMPARE(fragmente(zusatz.document())[1].format.font().pointSize(), 8);
+  }
+
+  void klick_nur_auf_berechenbare_zeilen() {
+    struct Fall {
+      std::string ausdruck;
+      bool berechenbar;
+    };
+    const Fall faelle[] = {{"F/A", true}, {"   ", false}, {"", false}};
+    for (const Fall& f : faelle) {
+      std::vector<std::string> erhalten;
+      FormelZeile zeile(formel("sigma = F/A", f.ausdruck, "", "Spannung"), true, false,
+                        [&](const Knoten& k) { erhalten.push_back(k.text_oder("display_text")); });
+      zeile.show();
+      QCOMPARE(zeile.berechenbar(), f.berechenbar);
+      QCOMPARE(zeile.text_feld()->viewport()->cursor().shape(),
+               f.berechenbar ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      QTest::mouseClick(zeile.text_feld()->viewport(), Qt::LeftButton);
+      QTest::mouseClick(zeile.beschreibung(), Qt::LeftButton);
+      QTest::mouseClick(zeile.beschreibung(), Qt::RightButton);
+      const std::size_t klicks = f.berechenbar ? 2 : 0;
+      QVERIFY2(erhalten.size() == klicks, f.ausdruck.c_str());
+      if (f.berechenbar) QCOMPARE(erhalten[0], std::string("sigma = F/A"));
+      const QColor farbe = zeile.beschreibung()->palette().color(QPalette::WindowText);
+      QVERIFY((farbe == QColor("#1a1a1a")) == f.berechenbar);
+    }
+  }
+
+  void beschreibung_der_formel() {
+    struct Fall {
+      Knoten f;
+      QString gezeigt;
+    };
+    const Fall faelle[] = {
+        {formel("x", "", "", "erste<br>zweite"), "erste\nzweite"},
+        {formel("x", "", "", std::nullopt, "nur beschreibung"), "nur beschreibung"},
+        {formel("x", "", "", "", "verdeckt"), ""},
+        {formel("x", "", "", "Winkel alpha_1"), "Winkel α₁"},
+    };
+    for (const Fall& f : faelle) {
+      FormelZeile zeile(f.f, true, false, {});
+      QCOMPARE(zeile.beschreibung()->text(), f.gezeigt);
+    }
+  }
+
+  void symbolliste_ordnung_und_format() {
+    Sammlung s;
+    s.formelzeichen = {zeichen("A", "mm^2", "Fläche"), zeichen("sigma_z", "N/mm^2", "Spannung"),
+                       zeichen("F", "N", "Kraft"), zeichen("alpha", "°", "Winkel"),
+                       zeichen("d_0", "", "Durchmesser")};
+    SymbolListe liste;
+    liste.render(s);
+    QVERIFY(liste.isReadOnly());
+    QCOMPARE(liste.toPlainText(), QStringLiteral("A\t[mm^2]\tFläche\n"
+                                                 "F\t[N]\tKraft\n"
+                                                 "α\t[°]\tWinkel\n"
+                                                 "d₀\t\tDurchmesser\n"
+                                                 "σ_z\t[N/mm^2]\tSpannung\n"));
+    const QTextBlock erste = liste.document()->begin();
+    const QTextBlockFormat bf = erste.blockFormat();
+    QCOMPARE(bf.tabPositions().size(), 2);
+    QCOMPARE(bf.tabPositions()[0].position, 60.0);
+    QCOMPARE(bf.tabPositions()[1].position, 130.0);
+    QCOMPARE(bf.leftMargin(), 130.0);
+    QCOMPARE(bf.textIndent(), -130.0);
+    const auto f = fragmente(liste.document());
+    QVERIFY(f[0].format.font().bold());
+    QCOMPARE(f[0].format.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(f[1].text, QStringLiteral("\t[mm^2]"));
+    QCOMPARE(f[1].format.foreground().color(), QColor("#888888"));
+    QVERIFY(!f[2].format.font().bold());
+    QCOMPARE(liste.objectName(), QStringLiteral("symbol_list"));
+
+    s.formelzeichen.clear();
+    liste.render(s);
+    QCOMPARE(liste.toPlainText(), QString());
+  }
+
+  void beispieldaten_im_fenster() {
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, test::beispiel_daten());
+    QVERIFY(app.geladen());
+    QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Zugversuch"));
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("6 Formeln zur Kategorie Zugversuch"));
+    QCOMPARE(app.formeln_container->findChildren<FormelZeile*>().size(), 6);
+    QCOMPARE(app.formeln_container->objectName(), QStringLiteral("formeln_container"));
+    // The display-only formula is a main row that cannot be clicked.
+    const auto zeilen = app.formeln_container->findChildren<FormelZeile*>();
+    QVERIFY(!zeilen[3]->berechenbar());
+    QCOMPARE(zeilen[3]->palette().color(QPalette::Window), QColor("#f5f5f5"));
+    for (const char* name : {"lbl_kategorie", "lbl_name", "formeln_container", "symbol_list", "thumb_canvas",
+                             "thumb_inner", "tbl_bar"})
+      QVERIFY2(fenster.findChild<QWidget*>(QString::fromLatin1(name)), name);
+  }
+};
+
+int lauf_spalten_test(int argc, char** argv) {
+  SpaltenTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "spalten_test.moc"
