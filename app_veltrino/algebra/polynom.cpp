@@ -18,6 +18,15 @@ struct Kern {
   numeric q{1};
 };
 
+// The rational coefficient of an exponent: 2 for 2*x, -1 for -x/a, 1 for x + 1.
+numeric exp_faktor(const ex& exponent) {
+  if (is_exactly_a<mul>(exponent)) {
+    const ex& c = exponent.op(exponent.nops() - 1);
+    if (is_exactly_a<numeric>(c) && ex_to<numeric>(c).is_rational()) return ex_to<numeric>(c);
+  }
+  return 1;
+}
+
 bool sammle(const ex& e, const symbol& x, std::optional<Kern>& kern) {
   if (!e.has(x)) return true;
   if (is_exactly_a<add>(e) || is_exactly_a<mul>(e)) {
@@ -27,7 +36,12 @@ bool sammle(const ex& e, const symbol& x, std::optional<Kern>& kern) {
   }
   ex basis = e;
   numeric q(1);
-  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_rational()) {
+  if (is_ex_the_function(e, exp)) {  // exp(n*u) is exp(u)**n: exp(x) and exp(2*x) share a kernel
+    numeric n = exp_faktor(e.op(0));
+    basis = exp(e.op(0) / n);
+    q = n.denom();
+  } else if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) &&
+             ex_to<numeric>(e.op(1)).is_rational()) {
     basis = e.op(0);
     q = ex_to<numeric>(e.op(1)).denom();
     if (is_exactly_a<add>(basis) || is_exactly_a<mul>(basis)) {
@@ -73,6 +87,10 @@ const char* gradname(int grad) {
 
 ex ersetze_basis(const ex& e, const ex& basis, const symbol& t, const numeric& q) {
   if (e.is_equal(basis)) return pow(t, q);
+  if (is_ex_the_function(e, exp) && is_ex_the_function(basis, exp)) {
+    ex n = e.op(0) / basis.op(0);
+    if (is_exactly_a<numeric>(n) && ex_to<numeric>(n).is_rational()) return pow(t, n * q);
+  }
   if (is_exactly_a<power>(e) && e.op(0).is_equal(basis) && is_exactly_a<numeric>(e.op(1)))
     return pow(t, e.op(1) * q);
   if (is_exactly_a<add>(e) || is_exactly_a<mul>(e) || is_exactly_a<power>(e)) {
@@ -104,7 +122,9 @@ bool Loeser::polynom(const ex& null, const Weg& weg_ein) {
 
   symbol t("t");
   ex p = expand(ersetze_basis(zaehler, kern->basis, t, kern->q));
-  if (p.has(x_) || !p.is_polynomial(t)) return false;
+  if (p.has(x_)) return false;
+  if (p.ldegree(t) < 0) p = expand(p * pow(t, -p.ldegree(t)));  // exp(x) and exp(-x): multiply by exp(x)
+  if (!p.is_polynomial(t)) return false;
   int grad = p.degree(t);
   if (grad <= 0) return true;  // the target cancelled out
   // Only every k-th power present: a polynomial in t**k (a biquadratic for k = 2).

@@ -134,6 +134,13 @@ TEST(Formeltabelle, ErwarteteWerteUndTextformen) {
        {"2*tau + sigma_2", "sigma_2 - 2*tau"}},
       {"S", "Min(R_e, R_m/1.5)/sigma", "R_e", {{"S", 2.35}, {"R_m", 360}, {"sigma", 100}}, {235}, {}},
       {"y", "Abs(x)*x + x", "x", {{"y", 6}}, {2}, {}},
+      // exp(x) and exp(-x) share the kernel exp(x): a quadratic in it.
+      {"y",
+       "(exp(x) + exp(-x))/2",
+       "x",
+       {{"y", std::cosh(1.0)}},
+       {1, -1},
+       {"log(sqrt(y**2 - 1) + y)", "log(y - sqrt(y**2 - 1))"}},
       {"U", "R*I", "I", {{"U", 11}, {"R", 220}}, {0.05}, {"U/R"}},
       {"E", "e*E_0", "e", {{"E", 6}, {"E_0", 3}}, {2}, {"E/E_0"}},
   };

@@ -1,0 +1,66 @@
+// Fuzz target of the formula engine. The input bytes are split at the first newline into the
+// expression and the name of the target; without a newline the target is the first variable. Only
+// the engine's documented error kinds may leave it, and no solve may run past its bound.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app_veltrino/fehler.h"
+#include "app_veltrino/formel_engine.h"
+
+namespace {
+
+constexpr double MAX_SEKUNDEN = 0.5;  // generous for sanitizer builds; the release bound is 100 ms
+
+template <typename F>
+void nur_eigene_fehler(F&& f) {
+  try {
+    f();
+  } catch (const veltrino::WertFehler&) {
+  } catch (const veltrino::RechenFehler&) {
+  } catch (const veltrino::SuchFehler&) {
+  } catch (const veltrino::TypFehler&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view alles(reinterpret_cast<const char*>(data), size);
+  const std::size_t trenner = alles.find('\n');
+  const std::string_view ausdruck = alles.substr(0, trenner);
+  std::string ziel(trenner == std::string_view::npos ? std::string_view{} : alles.substr(trenner + 1));
+
+  nur_eigene_fehler([&] {
+    auto a = veltrino::berechnung_vorbereiten("y = " + std::string(ausdruck), ausdruck);
+    if (!a) return;
+    const veltrino::FormelEngine engine(a->engine_dict);
+    if (ziel.empty()) ziel = a->alle.size() > 1 ? a->alle[1] : a->alle[0];
+    std::map<std::string, double> werte;
+    double w = 0.7;
+    for (const auto& n : a->alle) werte[n] = (w *= 1.9);
+
+    const auto start = std::chrono::steady_clock::now();
+    nur_eigene_fehler([&] {
+      for (const auto& l : engine.symbolisch_loesen_alle(ziel)) {
+        (void)l.text();
+        (void)l.schritte();
+      }
+    });
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (sekunden > MAX_SEKUNDEN) {
+      std::fprintf(stderr, "Lösen dauerte %g s\n", sekunden);
+      std::abort();
+    }
+    nur_eigene_fehler([&] {
+      for (double v : engine.berechne_alle(ziel, werte)) (void)engine.erfuellt(ziel, v, werte);
+    });
+    nur_eigene_fehler([&] { (void)engine.berechne(ziel, {werte.begin(), werte.end()}); });
+    (void)engine.fehlende_variablen(ziel, {});
+  });
+  return 0;
+}
