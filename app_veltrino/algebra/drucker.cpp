@@ -115,6 +115,36 @@ Text summe(const ex& e) {
   return {s, SUMME};
 }
 
+bool wurzel_einer_zahl(const ex& f) {
+  return is_exactly_a<power>(f) && is_exactly_a<numeric>(f.op(0)) && is_exactly_a<numeric>(f.op(1)) &&
+         ex_to<numeric>(f.op(1)).is_rational() && !ex_to<numeric>(f.op(1)).is_integer();
+}
+
+// GiNaC takes numbers out of roots (sqrt(2*W/J) becomes sqrt(2)*sqrt(W/J)); put them back into the
+// root of an expression with the same exponent, together with the product's coefficient:
+// 0.102*sqrt(500)*sqrt(F**2/X) prints as sqrt(5.202*F**2/X).
+void wurzeln_zusammenfassen(std::vector<ex>& faktoren, numeric& koeff) {
+  for (std::size_t i = 0; i < faktoren.size(); ++i) {
+    if (!wurzel_einer_zahl(faktoren[i])) continue;
+    const ex r = faktoren[i].op(1);
+    for (std::size_t j = 0; j < faktoren.size(); ++j) {
+      const ex& g = faktoren[j];
+      if (j == i || !is_exactly_a<power>(g) || !g.op(1).is_equal(r) || is_exactly_a<numeric>(g.op(0)))
+        continue;
+      ex basis = faktoren[i].op(0) * g.op(0);
+      const numeric& n = ex_to<numeric>(r);
+      if (n.numer().is_equal(numeric(1)) && koeff.is_rational() && !koeff.is_equal(numeric(1))) {
+        basis = koeff.power(n.denom()) * basis;  // c*x**(1/n) = (c**n*x)**(1/n) for c > 0
+        koeff = 1;
+      }
+      faktoren[j] = power(basis, r).hold();
+      faktoren.erase(faktoren.begin() + static_cast<std::ptrdiff_t>(i));
+      --i;
+      break;
+    }
+  }
+}
+
 // A product as numerator/denominator: factors with a negative number as exponent go below.
 Text produkt(const ex& e) {
   numeric koeff(1);
@@ -131,6 +161,7 @@ Text produkt(const ex& e) {
   }
   bool negativ = koeff.is_real() && koeff.is_negative();
   if (negativ) koeff = -koeff;
+  wurzeln_zusammenfassen(oben, koeff);
   if (negativ) {
     // -L*(cos(a) - 1) reads better as L*(1 - cos(a)): the sign goes into a sum with a negative term.
     std::vector<ex*> summen;
