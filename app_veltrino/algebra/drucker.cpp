@@ -254,7 +254,15 @@ Text druck(const ex& e) {
 
 }  // namespace
 
-std::string drucke(const ex& e) { return druck(e).s; }
+std::string drucke(const ex& e) {
+  try {
+    return druck(e).s;
+  } catch (const std::exception&) {  // GiNaC refused a rewriting (log(0)): its own form is still correct
+    std::ostringstream os;
+    os << e;
+    return os.str();
+  }
+}
 
 std::string drucke_dezimal(double wert) {
   char puffer[512];

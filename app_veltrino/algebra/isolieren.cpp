@@ -104,6 +104,7 @@ void Loeser::isoliere_potenz(const ex& links, const ex& rechts, Weg weg) {
     return;
   }
   if (!basis.has(x_)) {
+    if (basis.is_zero() || basis.is_equal(1)) return;  // 0**u and 1**u take no other value
     ex neu = log(rechts) / log(basis);
     schritt(weg, {Umformung::Logarithmus, basis, 0, "log", 1, exponent, neu});
     return isoliere(exponent, neu, std::move(weg));

@@ -1,5 +1,7 @@
 #include "app_veltrino/algebra/loeser.h"
 
+#include "app_veltrino/fehler.h"
+
 namespace veltrino::algebra {
 
 using namespace GiNaC;
@@ -7,7 +9,15 @@ using namespace GiNaC;
 std::vector<Loesung> Loeser::loese(const ex& links, const ex& rechts) {
   pruefe_groesse(links - rechts, false);
   loesungen_.clear();
-  if (links.has(x_) || rechts.has(x_)) gleichung(links, rechts, {});
+  try {
+    if (links.has(x_) || rechts.has(x_)) gleichung(links, rechts, {});
+  } catch (const WertFehler&) {
+    throw;
+  } catch (const std::exception& e) {
+    // GiNaC refuses an undefined value on the way, such as log(0) or a division by zero.
+    keine_geschlossene_loesung(std::string("beim Umformen entsteht ein undefinierter Wert (") + e.what() +
+                               ")");
+  }
   std::vector<Loesung> ohne_wiederholung;
   for (auto& l : loesungen_) {
     bool neu = true;
