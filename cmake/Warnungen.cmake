@@ -11,3 +11,10 @@ if(VELTRINO_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(veltrino_optionen INTERFACE -fsanitize=address,undefined)
 endif()
+if(VELTRINO_FUZZ)
+  # The fuzz targets are only as good as the coverage of the libraries they drive: instrument every
+  # target of the project for libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
+  target_compile_options(veltrino_optionen INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(veltrino_optionen INTERFACE -fsanitize=address,undefined)
+endif()
