@@ -42,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)veltrino::format_menge(ergebnis);
   });
   nur_eigene_fehler([&] { (void)veltrino::einheit_menge(ziel); });
+  nur_eigene_fehler([&] {
+    veltrino::MengenParser parser(ziel);
+    (void)parser.parse();
+  });
   return 0;
 }
