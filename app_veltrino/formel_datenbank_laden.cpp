@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,6 +37,15 @@ void utf8_pruefen(std::string_view inhalt) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(inhalt.data());
   std::size_t i = 0;
   while (i < inhalt.size()) {
+    // Eight ASCII bytes at a time: no byte of the word has its high bit set.
+    std::uint64_t wort = 0;
+    if (inhalt.size() - i >= sizeof wort) {
+      std::memcpy(&wort, bytes + i, sizeof wort);
+      if ((wort & 0x8080808080808080ULL) == 0) {
+        i += sizeof wort;
+        continue;
+      }
+    }
     if (bytes[i] < 0x80) {
       ++i;
       continue;
@@ -67,6 +77,10 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige)
     throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
   }
   if (fs::is_directory(status)) throw LeseFehler("Die Formeldatei ist ein Verzeichnis, keine Datei: " + name);
+  // A device or a pipe could deliver without end.
+  if (!fs::is_regular_file(status)) {
+    throw LeseFehler("Die Formeldatei ist keine gewöhnliche Datei (Gerät, Pipe oder Socket): " + name);
+  }
 
   errno = 0;
   std::ifstream ein(pfad, std::ios::binary);

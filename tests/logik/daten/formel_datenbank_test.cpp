@@ -1,8 +1,10 @@
 // Loading formula files from disk and the queries of FormelDB.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,17 +71,62 @@ TEST(FormelDBLaden, VerzeichnisIstKeineDatei) {
   EXPECT_EQ(meldung_von(pfad), "Die Formeldatei ist ein Verzeichnis, keine Datei: " + pfad.string());
 }
 
-TEST(FormelDBLaden, OhneLeserechtMeldetDieBerechtigung) {
-  if (geteuid() == 0) GTEST_SKIP() << "root darf jede Datei lesen";
-  fs::path pfad = fs::temp_directory_path() / ("veltrino_gesperrt_" + std::to_string(getpid()) + ".yaml");
-  {
-    std::FILE* f = std::fopen(pfad.c_str(), "w");
-    std::fclose(f);
+TEST(FormelDBLaden, GeraetIstKeineGewoehnlicheDatei) {
+  fs::path pfad = "/dev/zero";
+  if (!fs::exists(pfad)) GTEST_SKIP() << "kein /dev/zero";
+  EXPECT_THROW(FormelDB{pfad}, LeseFehler);
+  EXPECT_EQ(meldung_von(pfad),
+            "Die Formeldatei ist keine gewöhnliche Datei (Gerät, Pipe oder Socket): " + pfad.string());
+}
+
+// The message of loading `pfad` as an unprivileged user: as root, in a child process that gives
+// up its rights first.
+std::string meldung_ohne_rechte(const fs::path& pfad) {
+  if (geteuid() != 0) return meldung_von(pfad);
+  int rohr[2];
+  if (pipe(rohr) != 0) return "(kein pipe)";
+  pid_t kind = fork();
+  if (kind == 0) {
+    close(rohr[0]);
+    std::string m =
+        (setgid(65534) == 0 && setuid(65534) == 0) ? meldung_von(pfad) : "(setuid fehlgeschlagen)";
+    ssize_t geschrieben = write(rohr[1], m.data(), m.size());
+    _exit(geschrieben == static_cast<ssize_t>(m.size()) ? 0 : 1);
   }
-  fs::permissions(pfad, fs::perms::none);
-  std::string m = meldung_von(pfad);
-  fs::remove(pfad);
-  EXPECT_EQ(m, "Keine Berechtigung, die Formeldatei zu lesen: " + pfad.string());
+  close(rohr[1]);
+  std::string m;
+  char puffer[512];
+  for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+    m.append(puffer, static_cast<std::size_t>(n));
+  close(rohr[0]);
+  int status = 0;
+  waitpid(kind, &status, 0);
+  return m;
+}
+
+TEST(FormelDBLaden, OhneLeserechtMeldetDieBerechtigung) {
+  fs::path ordner = fs::temp_directory_path() / ("veltrino_gesperrt_" + std::to_string(getpid()));
+  fs::create_directories(ordner);
+  fs::permissions(ordner, fs::perms::owner_all | fs::perms::others_exec);
+  struct Fall {
+    fs::path pfad;
+    std::string meldung;
+  };
+  fs::create_directories(ordner / "verschlossen");
+  const fs::path nur_eigentuemer = ordner / "formeln.yaml";
+  const fs::path hinter_verschlossenem = ordner / "verschlossen" / "formeln.yaml";
+  const Fall faelle[] = {
+      // The file is there, but only its owner may read it.
+      {nur_eigentuemer, "Keine Berechtigung, die Formeldatei zu lesen: " + nur_eigentuemer.string()},
+      // The file may be read, but its directory may not be entered.
+      {hinter_verschlossenem,
+       "Keine Berechtigung, die Formeldatei zu lesen: " + hinter_verschlossenem.string()},
+  };
+  for (const Fall& f : faelle) std::ofstream(f.pfad) << "- {kategorie: Zug}\n";
+  fs::permissions(nur_eigentuemer, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(ordner / "verschlossen", fs::perms::owner_all);
+  for (const Fall& f : faelle) EXPECT_EQ(meldung_ohne_rechte(f.pfad), f.meldung) << f.pfad;
+  fs::remove_all(ordner);
 }
 
 TEST(FormelDBLaden, OhnePfadGiltDieDateiImDatenverzeichnis) {
