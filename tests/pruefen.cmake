@@ -28,6 +28,10 @@ if(TARGET veltrino-pruefen)
   pruefen_test(meldungen RC 1 ARGUMENTE "${_pd}/meldungen.yaml" AUS_DATEI "${_pd}/meldungen.erwartet")
   pruefen_test(ohne_loesbar RC 0 ARGUMENTE "${_pd}/loesbar.yaml"
                AUS_MUSTER "^Einträge geprüft: 1, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n$")
+  pruefen_test(loesbar RC 1 ARGUMENTE "--loesbar|${_pd}/loesbar.yaml"
+               AUS_MUSTER "^Eintrag 1: Mechanik/Zug \\(id: zug\\)\n  hinweis: Formel 2, Variable 'x': [^\n]+\n  hinweis: Formel 3: keine Berechnung möglich – links vom '=' steht kein gültiger Variablenname\\.\n\nEinträge geprüft: 1, mit Meldungen: 1, Warnungen: 0, Hinweise: 2\n$")
+  pruefen_test(loesbar_nach_datei RC 1 ARGUMENTE "${_pd}/loesbar.yaml|--loesbar" AUS_MUSTER "Hinweise: 2\n$")
+
   pruefen_test(yaml_fehler RC 2 ARGUMENTE "${_pd}/kaputt.yaml" AUS_MUSTER "^$"
                FEHLER_MUSTER "^veltrino-pruefen: Fehler beim Parsen der YAML-Datei: [^\n]+\n$")
   pruefen_test(datei_fehlt RC 2 ARGUMENTE "${_pd}/gibt_es_nicht.yaml" AUS_MUSTER "^$"
