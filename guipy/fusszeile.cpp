@@ -126,6 +126,7 @@ Fusszeile::Fusszeile(FussAktionen aktionen, QWidget* parent)
   rollbalken_ = new QScrollBar(Qt::Horizontal);
   rollbalken_->setObjectName(QStringLiteral("thumb_scrollbar"));
   QScrollBar* intern = thumb_canvas_->horizontalScrollBar();
+  rollbalken_->setRange(intern->minimum(), intern->maximum());  // not QScrollBar's own 0..99
   connect(intern, &QScrollBar::rangeChanged, rollbalken_, [this, intern](int min, int max) {
     rollbalken_->setRange(min, max);
     rollbalken_->setPageStep(intern->pageStep());

@@ -119,16 +119,13 @@ void VeltrinoApp::_setup_styles() {
 
 void VeltrinoApp::_build_menu() {
   kategorien_map.clear();
+  kategorie_index_.clear();
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (!k || !k->ist_text()) continue;  // no category: in no menu
-    auto it = std::find_if(kategorien_map.begin(), kategorien_map.end(),
-                           [&](const auto& paar) { return paar.first == k->text(); });
-    if (it == kategorien_map.end()) {
-      kategorien_map.emplace_back(k->text(), std::vector<Knoten>{});
-      it = std::prev(kategorien_map.end());
-    }
-    it->second.push_back(eintrag);
+    const auto [it, neu] = kategorie_index_.try_emplace(k->text(), kategorien_map.size());
+    if (neu) kategorien_map.emplace_back(k->text(), std::vector<Knoten>{});
+    kategorien_map[it->second].second.push_back(eintrag);
   }
   std::vector<std::string> pfade;
   pfade.reserve(kategorien_map.size());
@@ -222,10 +219,9 @@ void VeltrinoApp::_build_footer() {
 }
 
 void VeltrinoApp::_show_kategorie(const std::string& kategorie_key) {
-  const auto it = std::find_if(kategorien_map.begin(), kategorien_map.end(),
-                               [&](const auto& paar) { return paar.first == kategorie_key; });
-  if (it == kategorien_map.end() || it->second.empty()) return;
-  _selected_formel = sammle(it->second, kategorie_key);
+  const auto it = kategorie_index_.find(kategorie_key);
+  if (it == kategorie_index_.end()) return;
+  _selected_formel = sammle(kategorien_map[it->second].second, kategorie_key);
   lbl_kategorie->setText(QString::fromStdString(anzeigename(kategorie_key)));
   lbl_name->setText(QString::fromStdString(_selected_formel->beschreibung));
   _render_formeln_left(*_selected_formel);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,7 @@ class VeltrinoApp : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   std::optional<std::filesystem::path> daten_verzeichnis_;
+  std::unordered_map<std::string, std::size_t> kategorie_index_;  // path -> place in kategorien_map
   FormelSpalte* formel_spalte_ = nullptr;
   SymbolListe* symbol_liste_ = nullptr;
   Fusszeile* fusszeile_ = nullptr;

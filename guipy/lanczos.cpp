@@ -59,57 +59,66 @@ double lanczos3(double x) {
 
 QImage lanczos_skalieren(const QImage& bild, int breite, int hoehe) {
   if (bild.isNull() || breite < 1 || hoehe < 1) return {};
-  const QImage quelle = bild.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  // Qt's native 32-bit layout; an opaque RGB32 image already is premultiplied ARGB32.
+  const QImage quelle =
+      bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32_Premultiplied
+          ? bild
+          : bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int qb = quelle.width();
   const int qh = quelle.height();
   const auto gx = gewichte(qb, breite);
   const auto gy = gewichte(qh, hoehe);
+  const std::size_t zeile_ein = static_cast<std::size_t>(qb) * 4;
 
-  // Horizontal pass: every source row to `breite` pixels of four float channels (R, G, B, A).
-  std::vector<float> zwischen(static_cast<std::size_t>(breite) * static_cast<std::size_t>(qh) * 4);
+  // Horizontal pass: each source row once into floats, then every output pixel of that row as
+  // four channels at once (the channels need no telling apart here).
+  const std::size_t zeile_aus = static_cast<std::size_t>(breite) * 4;
+  std::vector<float> zwischen(static_cast<std::size_t>(qh) * zeile_aus);
+  std::vector<float> zeile(zeile_ein);
   for (int y = 0; y < qh; ++y) {
-    const uchar* zeile = quelle.constScanLine(y);
-    float* ziel = zwischen.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) * 4;
+    const uchar* q = quelle.constScanLine(y);
+    for (std::size_t i = 0; i < zeile_ein; ++i) zeile[i] = static_cast<float>(q[i]);
+    float* ziel = zwischen.data() + static_cast<std::size_t>(y) * zeile_aus;
     for (int x = 0; x < breite; ++x) {
       const Gewichte& g = gx[static_cast<std::size_t>(x)];
-      const uchar* p = zeile + static_cast<std::ptrdiff_t>(g.start) * 4;
-      float a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+      const float* p = zeile.data() + static_cast<std::ptrdiff_t>(g.start) * 4;
+      // Four independent sums, so that the additions do not wait on each other.
+      float a[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0}, c[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
       const std::size_t n = g.w.size();
-      for (std::size_t k = 0; k < n; ++k, p += 4) {
-        const float w = g.w[k];
-        a0 += w * p[0];
-        a1 += w * p[1];
-        a2 += w * p[2];
-        a3 += w * p[3];
+      std::size_t k = 0;
+      for (; k + 4 <= n; k += 4, p += 16) {
+        for (int j = 0; j < 4; ++j) {
+          a[j] += g.w[k] * p[j];
+          b[j] += g.w[k + 1] * p[4 + j];
+          c[j] += g.w[k + 2] * p[8 + j];
+          d[j] += g.w[k + 3] * p[12 + j];
+        }
       }
-      ziel[x * 4 + 0] = a0;
-      ziel[x * 4 + 1] = a1;
-      ziel[x * 4 + 2] = a2;
-      ziel[x * 4 + 3] = a3;
+      for (; k < n; ++k, p += 4)
+        for (int j = 0; j < 4; ++j) a[j] += g.w[k] * p[j];
+      for (int j = 0; j < 4; ++j)
+        ziel[static_cast<std::size_t>(x) * 4 + static_cast<std::size_t>(j)] = (a[j] + b[j]) + (c[j] + d[j]);
     }
   }
 
-  // Vertical pass: whole rows at once, so the inner loop runs over contiguous memory.
-  QImage ergebnis(breite, hoehe, QImage::Format_RGBA8888_Premultiplied);
-  std::vector<float> summe(static_cast<std::size_t>(breite) * 4);
-  const std::size_t zeilenlaenge = summe.size();
+  // Vertical pass over whole intermediate rows, contiguous in memory.
+  QImage ergebnis(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+  constexpr int kAlpha = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
+  std::vector<float> summe(zeile_aus);
   for (int y = 0; y < hoehe; ++y) {
     std::fill(summe.begin(), summe.end(), 0.0f);
     const Gewichte& g = gy[static_cast<std::size_t>(y)];
     for (std::size_t k = 0; k < g.w.size(); ++k) {
       const float w = g.w[k];
-      const float* q =
-          zwischen.data() + static_cast<std::size_t>(g.start + static_cast<int>(k)) * zeilenlaenge;
-      for (std::size_t i = 0; i < zeilenlaenge; ++i) summe[i] += w * q[i];
+      const float* q = zwischen.data() + static_cast<std::size_t>(g.start + static_cast<int>(k)) * zeile_aus;
+      for (std::size_t i = 0; i < zeile_aus; ++i) summe[i] += w * q[i];
     }
     uchar* ziel = ergebnis.scanLine(y);
-    for (std::size_t i = 0; i < zeilenlaenge; i += 4) {
+    for (std::size_t i = 0; i < zeile_aus; i += 4) {
+      const uchar alpha = kanal(summe[i + kAlpha]);
       // Premultiplied: no colour channel may exceed alpha.
-      const uchar alpha = kanal(summe[i + 3]);
-      ziel[i + 0] = std::min(kanal(summe[i + 0]), alpha);
-      ziel[i + 1] = std::min(kanal(summe[i + 1]), alpha);
-      ziel[i + 2] = std::min(kanal(summe[i + 2]), alpha);
-      ziel[i + 3] = alpha;
+      for (std::size_t c = 0; c < 4; ++c)
+        ziel[i + c] = static_cast<int>(c) == kAlpha ? alpha : std::min(kanal(summe[i + c]), alpha);
     }
   }
   return ergebnis;

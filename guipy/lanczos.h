@@ -10,7 +10,7 @@ namespace veltrino {
 double lanczos3(double x);
 
 // Resamples `bild` to breite x hoehe (both at least 1). When reducing, the kernel is widened by the
-// reduction ratio, so every source pixel contributes. The result is RGBA8888_Premultiplied;
+// reduction ratio, so every source pixel contributes. The result is ARGB32_Premultiplied;
 // a null image gives a null image.
 QImage lanczos_skalieren(const QImage& bild, int breite, int hoehe);
 

@@ -135,6 +135,20 @@ class FussTest : public QObject {
     QVERIFY2(box.startsWith(QStringLiteral("Hinweis|Datei nicht gefunden:\n")), qPrintable(box));
   }
 
+  void fehlender_betrachter_wird_gemeldet() {
+    test::DatenOrdner ordner("- kategorie: K\n");
+    ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", "/gibt/es/nicht");  // no viewer program can be found
+    const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
+    qputenv("PATH", pfad);
+    QVERIFY2(box.startsWith(QStringLiteral("Fehler|PDF konnte nicht geöffnet werden:\n")) &&
+                 box.size() > QStringLiteral("Fehler|PDF konnte nicht geöffnet werden:\n").size(),
+             qPrintable(box));
+  }
+
   void grossansicht() {
     DatenOrdner ordner("[]\n");
     ordner.schreibe("bilder/b.png", png(320, 200));

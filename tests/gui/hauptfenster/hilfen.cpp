@@ -1,6 +1,7 @@
 #include "hilfen.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,7 +23,7 @@ void DatenOrdner::schreibe(const std::string& relativ, const QByteArray& inhalt)
   if (f.open(QIODevice::WriteOnly)) f.write(inhalt);
 }
 
-QString fange_box(const std::function<void()>& aktion) {
+QString fange_box(const std::function<void()>& aktion, int warten_ms) {
   QString gefangen;
   QTimer wache;
   wache.setInterval(10);
@@ -34,6 +35,9 @@ QString fange_box(const std::function<void()>& aktion) {
   });
   wache.start();
   aktion();
+  QDeadlineTimer frist(warten_ms);
+  while (gefangen.isEmpty() && !frist.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   wache.stop();
   return gefangen;
 }

@@ -26,7 +26,8 @@ class DatenOrdner {
 };
 
 // Runs `aktion`, which opens a modal message box, and returns "title|text" of that box after
-// closing it; empty when no box appeared.
-QString fange_box(const std::function<void()>& aktion);
+// closing it; empty when no box appeared. With `warten_ms`, a box that appears later (from an
+// event after `aktion` returned) is waited for that long.
+QString fange_box(const std::function<void()>& aktion, int warten_ms = 0);
 
 }  // namespace veltrino::test

@@ -96,7 +96,8 @@ class LanczosTest : public QObject {
     quint32 saat = 1;
     for (const Fall& f : faelle) {
       const QImage quelle = zufallsbild(f.qb, f.qh, f.transparent, saat++);
-      const QImage ergebnis = lanczos_skalieren(quelle, f.b, f.h);
+      const QImage ergebnis =
+          lanczos_skalieren(quelle, f.b, f.h).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
       const QString fall = QStringLiteral("%1x%2 -> %3x%4").arg(f.qb).arg(f.qh).arg(f.b).arg(f.h);
       QVERIFY2(ergebnis.size() == QSize(f.b, f.h), qPrintable(fall));
       // Float against double and rounding at the end: at most one step apart.

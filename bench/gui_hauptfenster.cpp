@@ -1,0 +1,168 @@
+// Main window timings, offscreen: start-up with a large formula file (load and menus), showing a
+// category, and the thumbnails of large images.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app_veltrino/formel_datenbank.h"
+#include "bench/testdatei.h"
+#include "guipy/bild_laden.h"
+#include "guipy/gui_veltrino.h"
+#include "guipy/kategorie_menue.h"
+#include "guipy/lanczos.h"
+
+using namespace veltrino;
+
+namespace {
+
+std::filesystem::path ordner(const QTemporaryDir& dir) {
+  return std::filesystem::path(dir.path().toStdString());
+}
+
+void schreibe(const std::filesystem::path& pfad, const std::string& text) {
+  std::filesystem::create_directories(pfad.parent_path());
+  std::ofstream(pfad, std::ios::binary) << text;
+}
+
+// A photo-like test image: gradients with shapes and fine detail, so the encoders do real work.
+QImage testbild(int b, int h) {
+  QImage bild(b, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+    for (int x = 0; x < b; ++x) zeile[x] = qRgb((x * 255) / b, (y * 255) / h, ((x ^ y) * 7) & 255);
+  }
+  QPainter maler(&bild);
+  maler.setBrush(QColor(109, 74, 255));
+  for (int i = 0; i < 40; ++i) maler.drawEllipse(QPoint((i * 977) % b, (i * 613) % h), 120, 80);
+  return bild;
+}
+
+// 10,000 entries: 50,000 formulas in 1,000 categories.
+const QTemporaryDir& grosse_datei() {
+  static QTemporaryDir dir;
+  static const bool geschrieben = [] {
+    schreibe(ordner(dir) / "formeln.yaml", bench::erzeuge_formeldatei(10000));
+    return true;
+  }();
+  (void)geschrieben;
+  return dir;
+}
+
+void BM_Start_grosse_Datei(benchmark::State& state) {
+  const auto pfad = ordner(grosse_datei());
+  for (auto _ : state) {
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, pfad);
+    benchmark::DoNotOptimize(app.kategorien_map.size());
+  }
+}
+BENCHMARK(BM_Start_grosse_Datei)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_nur_Laden_grosse_Datei(benchmark::State& state) {
+  const auto pfad = ordner(grosse_datei()) / "formeln.yaml";
+  for (auto _ : state) {
+    FormelDB db(pfad);
+    benchmark::DoNotOptimize(db.formeln.size());
+  }
+}
+BENCHMARK(BM_nur_Laden_grosse_Datei)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_nur_Menues_1000_Kategorien(benchmark::State& state) {
+  FormelDB db(ordner(grosse_datei()) / "formeln.yaml");
+  std::vector<std::string> pfade;
+  for (const auto& e : db.formeln) {
+    const std::string k = e.text_oder("kategorie");
+    if (std::find(pfade.begin(), pfade.end(), k) == pfade.end()) pfade.push_back(k);
+  }
+  for (auto _ : state) {
+    QMenuBar leiste;
+    menu_rekursiv(&leiste, kategorie_baum(pfade), [](const std::string&) {});
+    benchmark::DoNotOptimize(leiste.actions().size());
+  }
+  state.counters["kategorien"] = static_cast<double>(pfade.size());
+}
+BENCHMARK(BM_nur_Menues_1000_Kategorien)->Unit(benchmark::kMillisecond);
+
+// One category of 50 formulas (40 main, 10 additional) and 30 symbols, no images.
+void BM_Kategorie_zeigen(benchmark::State& state) {
+  std::string y = "- kategorie: Prüfung/Zugversuch\n  formeln:\n";
+  for (int i = 0; i < 50; ++i) {
+    y += "    - display_text: sigma_z" + std::to_string(i) + " = F_m / (pi * d_0^2 / 4)\n";
+    y += "      sympy_expression: F_m / (pi * d_0**2 / 4)\n";
+    y += "      bedeutung: Zugspannung aus Kraft und Durchmesser<br>nach dem Bruch gemessen\n";
+    if (i >= 40) y += "      typ: zusatz\n";
+  }
+  y += "  formelzeichen:\n";
+  for (int i = 0; i < 30; ++i)
+    y += "    - {symbol: sigma_" + std::to_string(i) +
+         ", einheit: N/mm^2, beschreibung: Spannung im Querschnitt der Probe, bezogen auf den "
+         "Anfangsquerschnitt}\n";
+  QTemporaryDir dir;
+  schreibe(ordner(dir) / "formeln.yaml", y);
+  QMainWindow fenster;
+  VeltrinoApp app(&fenster, ordner(dir));
+  fenster.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    app._show_kategorie("Prüfung/Zugversuch");
+    if (state.range(0)) QApplication::processEvents();  // layout and paint as well
+  }
+}
+BENCHMARK(BM_Kategorie_zeigen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const QTemporaryDir& grosse_bilder() {
+  static QTemporaryDir dir;
+  static const bool geschrieben = [] {
+    const QImage bild = testbild(4000, 3000);
+    bild.save(dir.filePath(QStringLiteral("gross.jpg")), "JPEG", 90);
+    bild.save(dir.filePath(QStringLiteral("gross.png")), "PNG");
+    return true;
+  }();
+  (void)geschrieben;
+  return dir;
+}
+
+void BM_Vorschau_JPEG_4000x3000(benchmark::State& state) {
+  const auto pfad = ordner(grosse_bilder()) / "gross.jpg";
+  for (auto _ : state) {
+    const GeladenesBild b = lade_vorschaubild(pfad, VeltrinoApp::THUMB_BREITE, VeltrinoApp::THUMB_HOEHE);
+    if (b.bild.size() != QSize(186, 140)) state.SkipWithError("falsche Größe");
+  }
+}
+BENCHMARK(BM_Vorschau_JPEG_4000x3000)->Unit(benchmark::kMillisecond);
+
+void BM_Vorschau_PNG_4000x3000_gesamt(benchmark::State& state) {
+  const auto pfad = ordner(grosse_bilder()) / "gross.png";
+  for (auto _ : state) {
+    const GeladenesBild b = lade_vorschaubild(pfad, VeltrinoApp::THUMB_BREITE, VeltrinoApp::THUMB_HOEHE);
+    if (b.bild.size() != QSize(186, 140)) state.SkipWithError("falsche Größe");
+  }
+}
+BENCHMARK(BM_Vorschau_PNG_4000x3000_gesamt)->Unit(benchmark::kMillisecond);
+
+// The resampling step alone, from the decoded PNG.
+void BM_Lanczos_4000x3000_nach_186x140(benchmark::State& state) {
+  const QImage bild(QString::fromStdString((ordner(grosse_bilder()) / "gross.png").string()));
+  for (auto _ : state) benchmark::DoNotOptimize(lanczos_skalieren(bild, 186, 140));
+}
+BENCHMARK(BM_Lanczos_4000x3000_nach_186x140)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
