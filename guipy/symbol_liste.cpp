@@ -1,5 +1,6 @@
 #include "guipy/symbol_liste.h"
 
+#include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <algorithm>
@@ -73,6 +74,9 @@ void SymbolListe::render(const Sammlung& sammlung) {
     cursor.insertBlock(zeile, descr);  // the line break that ends each line
   }
   cursor.endEditBlock();
+  // Writing leaves the cursor at the end; the list is shown from its top.
+  moveCursor(QTextCursor::Start);
+  verticalScrollBar()->setValue(0);
   setReadOnly(true);
 }
 

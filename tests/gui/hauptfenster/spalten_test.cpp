@@ -1,7 +1,9 @@
 // The formula column (stripes, fonts, lowered indices, clicks) and the symbol list.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -207,6 +209,16 @@ class SpaltenTest : public QObject {
     QCOMPARE(f[1].format.foreground().color(), QColor("#888888"));
     QVERIFY(!f[2].format.font().bold());
     QCOMPARE(liste.objectName(), QStringLiteral("symbol_list"));
+
+    // A long list is shown from its top, however often it is written.
+    for (int i = 0; i < 60; ++i) s.formelzeichen.push_back(zeichen("z" + std::to_string(i), "m", "Länge"));
+    liste.resize(300, 200);
+    liste.show();
+    liste.render(s);
+    liste.render(s);
+    QApplication::processEvents();
+    QVERIFY(liste.verticalScrollBar()->maximum() > 0);
+    QCOMPARE(liste.verticalScrollBar()->value(), 0);
 
     s.formelzeichen.clear();
     liste.render(s);
