@@ -29,13 +29,15 @@ inline Meldung ohne_gleich(int i) {
                          "später nicht abgeleitet werden (Berechnung schlägt stillschweigend fehl)."};
 }
 inline Meldung fehlend(int i, const std::string& namen) {
-  return {"warnung", nr(i) + "Symbole ohne Eintrag in der Formelzeichen-Liste: " + namen +
-                         " (keine Einheitenanzeige im Berechnungsdialog, keine Dimensionskontrolle möglich)."};
+  return {"warnung",
+          nr(i) + "Symbole ohne Eintrag in der Formelzeichen-Liste: " + namen +
+              " (keine Einheitenanzeige im Berechnungsdialog, keine Dimensionskontrolle möglich)."};
 }
 inline Meldung ohne_einheit(int i, const std::string& namen) {
-  return {"warnung", nr(i) + "Symbole ohne Einheit: " + namen +
-                         " (der Berechnungsdialog rechnet dann ohne Einheitenprüfung – das Ergebnis kann falsch "
-                         "skaliert sein)."};
+  return {"warnung",
+          nr(i) + "Symbole ohne Einheit: " + namen +
+              " (der Berechnungsdialog rechnet dann ohne Einheitenprüfung – das Ergebnis kann falsch "
+              "skaliert sein)."};
 }
 inline Meldung unlesbar(int i, const std::string& paare) {
   return {"hinweis", nr(i) + "Einheit nicht lesbar: " + paare +
