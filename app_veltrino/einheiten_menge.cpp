@@ -20,7 +20,8 @@ Menge menge_mul(const Menge& a, const Menge& b) {
 }
 
 Menge menge_div(const Menge& a, const Menge& b) {
-  if (b.wert == 0) throw RechenFehler("Division durch Null");
+  // A factor can underflow to 0 (nm to a high power); dividing by it is a division by zero too.
+  if (b.wert == 0 || b.faktor == 0) throw RechenFehler("Division durch Null");
   return Menge(a.wert / b.wert, dim_mul(a.dim, b.dim, -1), a.faktor / b.faktor);
 }
 
@@ -45,6 +46,7 @@ Menge menge_pow(const Menge& a, double exp) {
 Menge menge_add(const Menge& a, const Menge& b, int sign) {
   if (!detail::dims_equal_ohne_rad(a.dim, b.dim))
     throw WertFehler("Nicht addierbar: " + dim_str(a.dim) + " vs. " + dim_str(b.dim));
+  if (a.faktor == 0) throw RechenFehler("Division durch Null");
   const double b_umgerechnet = b.wert * b.faktor / a.faktor;
   const Dimensionsvektor& dim = a.dim.count("rad") || !b.dim.count("rad") ? a.dim : b.dim;
   return Menge(a.wert + sign * b_umgerechnet, dim, a.faktor);

@@ -276,8 +276,9 @@ TEST(Parser, FehlerMitIhrenMeldungen) {
 }
 
 TEST(Parser, RechenfehlerSindKeineWertfehler) {
-  const char* const faelle[] = {"1/0",       "1 m / (2 - 2)", "0^-1",    "(0 m)^-(1/2)",   "10^400",
-                                "exp(1000)", "1e400",         "2^1e400", "(m^1e300)^1e300"};
+  const char* const faelle[] = {
+      "1/0",     "1 m / (2 - 2)",   "0^-1",      "(0 m)^-(1/2)",     "10^400", "exp(1000)", "1e400",
+      "2^1e400", "(m^1e300)^1e300", "1/(nm)^40", "(nm)^40 + (nm)^40"};
   for (const char* text : faelle) EXPECT_THROW(menge_aus_string(text), RechenFehler) << text;
 }
 

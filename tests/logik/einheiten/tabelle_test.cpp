@@ -210,6 +210,17 @@ TEST(Menge, Fehlerarten) {
          return menge_pow(Menge(1, {{"m", 1}}, 1000), 200);
        },
        nullptr},
+      // A factor that underflowed to 0 (nm to a high power): dividing by it is a division by zero.
+      {"1m/(nm^40)",
+       [] {
+         return menge_div(Menge(1, {{"m", 1}}), Menge(1, {{"m", 40}}, 0.0));
+       },
+       nullptr},
+      {"nm^40+nm^40",
+       [] {
+         return menge_add(Menge(1, {{"m", 40}}, 0.0), Menge(1, {{"m", 40}}, 0.0));
+       },
+       nullptr},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
