@@ -28,7 +28,9 @@ Menge menge_div(const Menge& a, const Menge& b) {
 Menge menge_pow(const Menge& a, double exp) {
   const double ganz = std::nearbyint(exp);
   const bool ganzzahlig = std::fabs(exp - ganz) <= 1e-9;
-  if (a.basiswert() < 0 && !ganzzahlig) throw WertFehler("Wurzel aus negativem Wert nicht definiert");
+  // The sign of the value decides also where the factor underflowed to 0 and the base value is -0.
+  if ((a.basiswert() < 0 || a.wert < 0) && !ganzzahlig)
+    throw WertFehler("Wurzel aus negativem Wert nicht definiert");
   if (a.wert == 0 && exp < 0)
     throw RechenFehler("Null kann nicht mit negativem Exponenten potenziert werden");
   // A negative base takes the whole exponent it lies within 1e-9 of; pow would give no number.

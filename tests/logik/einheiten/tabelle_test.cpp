@@ -198,6 +198,12 @@ TEST(Menge, Fehlerarten) {
        },
        "Nicht addierbar: rad vs. m"},
       {"cbrt(-8)", [] { return menge_pow(Menge(-8), 1.0 / 3); }, "Wurzel aus negativem Wert nicht definiert"},
+      // The sign is the value's, also when the factor underflowed to 0.
+      {"sqrt(-4 nm^40)",
+       [] {
+         return menge_pow(Menge(-4, {{"m", 40}}, 0.0), 0.5);
+       },
+       "Wurzel aus negativem Wert nicht definiert"},
       {"1m/0",
        [] {
          return menge_div(Menge(1, {{"m", 1}}), Menge(0, {{"s", 1}}));
