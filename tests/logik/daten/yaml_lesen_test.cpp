@@ -69,6 +69,7 @@ TEST(YamlLesen, Baum) {
       {"- &s Zug\n- *s\n- {kategorie: *s}\n", "['Zug', 'Zug', {kategorie: 'Zug'}]"},
       {"\xEF\xBB\xBF- mit BOM\n", "['mit BOM']"},
       {"# Kommentar\n- a # dahinter\n", "['a']"},
+      {"- a\r\n- b: c\r\n  d: e\r\n", "['a', {b: 'c', d: 'e'}]"},
       {"--- \n- a\n...\n", "['a']"},
       {"- Fallhöhe\n- \"\\u03c3\"\n", "['Fallhöhe', 'σ']"},
   };
