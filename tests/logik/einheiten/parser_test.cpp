@@ -1,12 +1,15 @@
 // The quantity parser: normalisation, tokens, the grammar with its evaluation, and its messages.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app_veltrino/einheiten.h"
 #include "app_veltrino/fehler.h"
+#include "app_veltrino/formatting.h"
 #include "pruefhilfe.h"
 
 namespace veltrino {
@@ -49,6 +52,35 @@ TEST(Normalisierung, UnicodeSchreibweisen) {
       {"", ""},
   };
   for (const auto& f : faelle) EXPECT_EQ(normalisiere(f.text), f.normal) << f.text;
+}
+
+// Every occurrence of `alt` replaced by `neu`, from left to right, as one row of the table does it.
+std::string ersetze_alle(const std::string& text, const std::string& alt, const std::string& neu) {
+  std::string aus;
+  std::size_t i = 0;
+  for (std::size_t j; (j = text.find(alt, i)) != std::string::npos; i = j + alt.size())
+    aus += text.substr(i, j - i) + neu;
+  return aus + text.substr(i);
+}
+
+// The one-pass normalisation gives what the rows of ERSATZ give when each runs over the whole text
+// in turn (after the Greek mu and the transliteration, and before the typographic minus). Superscript
+// digits come only after a letter here, so that no superscript minus or digit run precedes them.
+TEST(Normalisierung, GleichDenErsatzzeilenNacheinander) {
+  const char* const teile[] = {"x\u00B2", "x\u00B3", "x\u2074", "x\u00B9", "x\u2070", "\u207B", "\u221A",
+                               "\u221B",  "\u03A9",  "\u03BC",  "\u00B7",  "\u2219",  "\u00D7", "*",
+                               "\u00B0",  "C",       "\u00B0C", "%",       "\u2212",  "m",      " ",
+                               "2",       "\u03C3",  "\u0394",  "\u0394T", "\u00B5",  "-",      "("};
+  std::mt19937 zufall(20240611);
+  for (int runde = 0; runde < 20000; ++runde) {
+    std::string text;
+    for (int n = static_cast<int>(zufall() % 10); n > 0; --n) text += teile[zufall() % std::size(teile)];
+    std::string soll = transliteriere(ersetze_alle(text, "\u03BC", "\u00B5"));
+    for (const auto& [alt, neu] : ERSATZ) soll = ersetze_alle(soll, alt, neu);
+    soll = ersetze_alle(soll, "\u2212", "-");
+    ASSERT_EQ(normalisiere(text), soll) << text;
+  }
+  EXPECT_EQ(ERSATZ.size(), 17u);
 }
 
 TEST(Tokens, ZeichenOhneRegelWerdenUebersprungen) {
