@@ -1,19 +1,36 @@
 #include "app_veltrino/formel_datenbank.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "guipy/pfade.h"
 
 namespace veltrino {
 
+namespace {
+
+// Paths as UTF-8 text and back; on Windows the narrow forms would use the ANSI code page.
+std::string als_text(const std::filesystem::path& p) {
+  std::u8string u8 = p.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+std::filesystem::path als_pfad(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace
+
 FormelDB::FormelDB(std::optional<std::filesystem::path> pfad)
-    : dateipfad((pfad ? *pfad : std::filesystem::path(daten_pfad()) / "formeln.yaml").string()) {
+    : dateipfad(als_text(pfad ? *pfad : als_pfad(daten_pfad()) / "formeln.yaml")) {
   _laden();
 }
 
 void FormelDB::_laden() {
   formeln.clear();
-  formeln = formeldatei_lesen(formeldatei_einlesen(std::filesystem::path(dateipfad), dateipfad));
+  formeln = formeldatei_lesen(formeldatei_einlesen(als_pfad(dateipfad), dateipfad));
 }
 
 const Knoten* FormelDB::suche_nach_id(std::string_view formel_id) const {

@@ -129,6 +129,18 @@ TEST(FormelDBLaden, OhneLeserechtMeldetDieBerechtigung) {
   fs::remove_all(ordner);
 }
 
+TEST(FormelDBLaden, PfadMitUmlautenUndLeerzeichen) {
+  fs::path ordner = fs::temp_directory_path() / ("veltrino_Prüfung äß " + std::to_string(getpid()));
+  fs::create_directories(ordner);
+  fs::path pfad = ordner / "formeln.yaml";
+  std::ofstream(pfad) << "- {kategorie: Zug, id: z}\n";
+  FormelDB db(pfad);
+  EXPECT_EQ(db.dateipfad, pfad.string());
+  EXPECT_EQ(db.anzahl(), 1u);
+  fs::remove_all(ordner);
+  EXPECT_EQ(meldung_von(pfad), "Formeldatei nicht gefunden: " + pfad.string());
+}
+
 TEST(FormelDBLaden, OhnePfadGiltDieDateiImDatenverzeichnis) {
   // No file of its own is shipped by every checkout; either it loads or it names the default path.
   fs::path standard = fs::path(VELTRINO_QUELL_DATEN) / "formeln.yaml";
