@@ -44,13 +44,15 @@ class Leser {
     return t;
   }
   bool ist(const Token* t, char c) const { return t && t->art == TokenArt::Zeichen && t->text[0] == c; }
-  void expect(char c) {
+  void _expect(char c) {
     const Token* t = next();
     if (!ist(t, c))
       throw WertFehler(zitat(std::string_view(&c, 1)) + " erwartet, " + zitat(t ? t->text : ENDE) +
                        " gefunden");
   }
-  static bool startet_atom(const Token* t) { return t && (t->art != TokenArt::Zeichen || t->text[0] == '('); }
+  static bool _startet_atom(const Token* t) {
+    return t && (t->art != TokenArt::Zeichen || t->text[0] == '(');
+  }
 
   Menge expr() {
     Menge ergebnis = term();
@@ -72,7 +74,7 @@ class Leser {
       } else if (ist(t, '/')) {
         ++pos_;
         ergebnis = menge_div(ergebnis, faktor());
-      } else if (startet_atom(t)) {
+      } else if (_startet_atom(t)) {
         ergebnis = menge_mul(ergebnis, faktor());
       } else {
         return ergebnis;
@@ -84,7 +86,7 @@ class Leser {
     Menge b = basis();
     if (ist(peek(), '^')) {
       ++pos_;
-      b = menge_pow(b, exponent());
+      b = menge_pow(b, _exponent());
     }
     return b;
   }
@@ -96,7 +98,7 @@ class Leser {
     return zahl_wert(t->text);
   }
 
-  double exponent() {
+  double _exponent() {
     double vorzeichen = 1;
     if (ist(peek(), '-')) {
       ++pos_;
@@ -111,7 +113,7 @@ class Leser {
         if (nenner == 0) throw WertFehler("Exponent-Nenner darf nicht 0 sein");
         wert /= nenner;
       }
-      expect(')');
+      _expect(')');
       return vorzeichen * wert;
     }
     if (!t || t->art != TokenArt::Zahl)
@@ -134,11 +136,14 @@ class Leser {
   };
 
   Menge klammer_ausdruck() {
-    expect('(');
+    _expect('(');
     Menge argument = expr();
-    expect(')');
+    _expect(')');
     return argument;
   }
+
+  // exp, log and the trigonometric functions: the argument in brackets, then the function.
+  Menge _funktion(std::string_view name) { return funktion_anwenden(name, klammer_ausdruck()); }
 
   Menge basis() {
     const Token* t = next();
@@ -148,7 +153,7 @@ class Leser {
       if (text[0] == '(') {
         Ebene ebene(tiefe_);
         Menge innen = expr();
-        expect(')');
+        _expect(')');
         return innen;
       }
       if (text[0] == '-' || text[0] == '+') {
@@ -164,7 +169,7 @@ class Leser {
       }
       if (ist_funktion(text)) {
         Ebene ebene(tiefe_);
-        return funktion_anwenden(text, klammer_ausdruck());
+        return _funktion(text);
       }
     } else {
       return Menge(zahl_wert(text));
