@@ -96,6 +96,14 @@ TEST(Dimension, ProduktPotenzVergleich) {
   EXPECT_TRUE(dims_equal({{"m", 1.0 / 3}}, {{"m", 0.333333333}}));
   EXPECT_FALSE(dims_equal({{"m", 1.0 / 3}}, {{"m", 0.33333333}}));
   EXPECT_TRUE(dims_equal({{"m", 1}}, {{"m", 1.0000000004}}));
+  EXPECT_FALSE(dims_equal({{"m", 1}}, {{"m", 1.0000000006}}));
+  // The boundary 1e-9: a sum of exactly that magnitude stays, a power's product of it goes.
+  EXPECT_EQ(dim_mul({}, {{"m", 1e-9}}), (Dimensionsvektor{{"m", 1e-9}}));
+  EXPECT_EQ(dim_mul({}, {{"m", -1e-9}}), (Dimensionsvektor{{"m", -1e-9}}));
+  EXPECT_TRUE(dim_mul({}, {{"m", 0.99e-9}}).empty());
+  EXPECT_TRUE(dim_pow({{"m", 1e-9}}, 1).empty());
+  EXPECT_TRUE(dim_pow({{"m", -1e-9}}, 1).empty());
+  EXPECT_EQ(dim_pow({{"m", 1.01e-9}}, 1), (Dimensionsvektor{{"m", 1.01e-9}}));
   EXPECT_FALSE(dims_equal({{"m", 1}}, {{"m", 1}, {"s", 1}}));
   EXPECT_FALSE(dims_equal({{"m", 1}}, {{"s", 1}}));
   EXPECT_TRUE(dims_equal({}, {}));
@@ -124,6 +132,8 @@ TEST(Dimension, Textform) {
       {{{"m", 0.7}}, "m^7/10"},
       {{{"m", 0.123}}, "m^1/8"},
       {{{"m", 2.0000000001}}, "m^2"},
+      {{{"m", 2 + 0.9e-9}}, "m^2"},
+      {{{"m", 2 + 1.1e-9}}, "m^2/1"},
       {{{"m", 1.0 / 3}}, "m^1/3"},
       {{{"m", -2.0 / 3}}, "1/m^2/3"},
       {{{"m", 0.96}}, "m^1/1"},
@@ -154,6 +164,8 @@ TEST(Menge, Rechenarten) {
   EXPECT_TRUE(gleiche_menge(menge_pow(meter, 0), 1, "", 1));
   EXPECT_TRUE(gleiche_menge(menge_pow(Menge(4, {{"m", 2}}, 1e-6), 0.5), 2, "m", 1e-3));
   EXPECT_TRUE(gleiche_menge(menge_pow(Menge(-2), 3.0000000001), -8, "", 1));
+  EXPECT_TRUE(gleiche_menge(menge_pow(Menge(-2), 3 + 0.9e-9), -8, "", 1));
+  EXPECT_THROW(menge_pow(Menge(-2), 3 + 1.1e-9), WertFehler);
 
   // The operands stay as they were.
   const Menge a(2, {{"m", 1}}, 0.01);
