@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 
@@ -217,6 +218,20 @@ class MenueTest : public QObject {
     QCOMPARE(text->toPlainText(), QString::fromUtf8(ANLEITUNG_TEXT));
     QCOMPARE(text->font().family(), QStringLiteral("Arial"));
     for (QWidget* w : fenster_liste) w->close();
+
+    // Closing the main window closes the other windows with it, the enlarged views included.
+    fenster.show();
+    QPointer<QWidget> handbuch = anleitung_zeigen(&fenster);
+    app._bild_gross_ansicht(test::beispiel_daten() / "bilder" / "zugprobe.png", "Rundprobe");
+    QPointer<QWidget> ansicht;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("bild_ansicht")) ansicht = w;
+    QVERIFY(ansicht && ansicht->isVisible());
+    QCOMPARE(ansicht->windowTitle(), QStringLiteral("Rundprobe"));
+    QVERIFY(handbuch && handbuch->isVisible());
+    fenster.close();
+    QVERIFY(!handbuch || !handbuch->isVisible());
+    QVERIFY(!ansicht || !ansicht->isVisible());
 
     const QString box = test::fange_box([&] { app._on_about(); });
     QVERIFY2(box.startsWith(QStringLiteral("Über Veltrino Werkstofftechnik|Veltrino Werkstofftechnik\n")),
