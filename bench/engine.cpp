@@ -129,6 +129,46 @@ BENCHMARK_CAPTURE(einzeln, Brinell_D, "HB", "0.102*2*F/(pi*D*(D - sqrt(D**2 - d*
 BENCHMARK_CAPTURE(einzeln, Tresca_sigma1, "tau", "Abs(sigma_1 - sigma_2)/2", "sigma_1")
     ->Unit(benchmark::kMicrosecond);
 
+// Inputs meant to be hard: many roots, cases, nested fractions, large powers. Reports the slowest;
+// every solve, whether it succeeds or ends at a bound, must stay far below 100 ms.
+void BM_Grenzfaelle(benchmark::State& state) {
+  const char* faelle[] = {
+      "sqrt(x+a)+sqrt(x+b)+sqrt(x+c)",
+      "sqrt(x+a)+sqrt(x+b)+sqrt(x+c)+sqrt(x+d)",
+      "1/(1/(1/(x+a)+b)+c) + x",
+      "(a+b+c+d+x)**5 + x",
+      "(a+b+c+d+x)**8 + x",
+      "(x**2+a*x+b)/(x**2+c*x+d) + (x+e)/(x+f)",
+      "Abs(x-a)+Abs(x-b)+Abs(x-c)+Abs(x-d)+Abs(x-e)",
+      "Max(x,a)*Min(x,b)+Abs(x)*Max(x,c)",
+      "(a*x+b)**2*(c*x+d)**2 + e",
+      "exp(x)+exp(2*x)+exp(-x)",
+      "x**2**3**4 + x",
+      "sqrt(sqrt(sqrt(x+a)+b)+c)+x",
+      "1/(x-a)+1/(x-b)+1/(x-c)+1/(x-d)",
+  };
+  std::vector<std::pair<std::string, FormelEngine>> engines;
+  for (const char* f : faelle) {
+    auto a = berechnung_vorbereiten(std::string("y = ") + f, f);
+    engines.emplace_back(f, FormelEngine(a->engine_dict));
+  }
+  double schlechtester = 0;
+  for (auto _ : state) {
+    for (const auto& [f, e] : engines) {
+      auto t0 = std::chrono::steady_clock::now();
+      try {
+        benchmark::DoNotOptimize(e.symbolisch_loesen_alle("x"));
+      } catch (const std::exception&) {
+      }
+      schlechtester =
+          std::max(schlechtester,
+                   std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+  }
+  state.counters["schlechtester_us"] = schlechtester;
+}
+BENCHMARK(BM_Grenzfaelle)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

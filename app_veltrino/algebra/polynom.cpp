@@ -119,6 +119,7 @@ bool Loeser::polynom(const ex& null, const Weg& weg_ein) {
   zaehler = expand(zaehler);
   std::optional<Kern> kern;
   if (!sammle(zaehler, x_, kern) || !kern) return false;
+  if (kern->q > 12) keine_geschlossene_loesung("die Wurzelexponenten sind zu groß");
 
   symbol t("t");
   ex p = expand(ersetze_basis(zaehler, kern->basis, t, kern->q));

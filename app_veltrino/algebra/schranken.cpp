@@ -14,6 +14,7 @@ namespace {
 constexpr int MAX_ARBEIT = 400;     // recursive steps of one solve
 constexpr double MAX_KNOTEN = 600;  // nodes of an expression the solver works on
 constexpr double MAX_TERME = 400;   // terms that normal() and expand() may build
+constexpr double MAX_GRAD = 64;     // degree of a polynomial the solver expands
 constexpr double SATT = 1e12;       // saturation of the estimates
 
 double knoten(const ex& e, double bisher) {
@@ -24,6 +25,7 @@ double knoten(const ex& e, double bisher) {
 }
 
 double binom(double n, double k) {  // (n over k), saturating
+  k = std::min(k, n - k);
   double r = 1;
   for (double i = 1; i <= k && r < SATT; ++i) r = r * (n - k + i) / i;
   return std::min(r, SATT);
@@ -32,13 +34,15 @@ double binom(double n, double k) {  // (n over k), saturating
 // Terms of numerator and denominator after bringing e over one denominator and expanding.
 struct Terme {
   double zaehler = 1, nenner = 1;
+  double grad = 0;  // total degree of the polynomial parts
 };
 
 Terme schaetze(const ex& e) {
   if (is_exactly_a<add>(e)) {
-    Terme r{0, 1};
+    Terme r{0, 1, 0};
     std::vector<Terme> teile;
     for (const ex& t : e) teile.push_back(schaetze(t));
+    for (const auto& t : teile) r.grad = std::min(SATT, r.grad + t.grad);  // a common denominator adds up
     for (std::size_t i = 0; i < teile.size(); ++i) {
       double z = teile[i].zaehler;
       for (std::size_t j = 0; j < teile.size(); ++j)
@@ -54,17 +58,20 @@ Terme schaetze(const ex& e) {
       Terme f = schaetze(t);
       r.zaehler = std::min(r.zaehler * f.zaehler, SATT);
       r.nenner = std::min(r.nenner * f.nenner, SATT);
+      r.grad = std::min(r.grad + f.grad, SATT);
     }
     return r;
   }
   if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_integer()) {
     Terme b = schaetze(e.op(0));
     double n = std::abs(ex_to<numeric>(e.op(1)).to_double());
-    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n)};
+    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n),
+            std::min(SATT, std::max(1.0, b.grad) * n)};
     if (ex_to<numeric>(e.op(1)).is_negative()) std::swap(r.zaehler, r.nenner);
     return r;
   }
-  return {};
+  if (is_exactly_a<power>(e)) return {1, 1, std::min(SATT, 1 + schaetze(e.op(0)).grad)};
+  return {1, 1, is_exactly_a<symbol>(e) ? 1.0 : 0.0};
 }
 
 }  // namespace
@@ -79,6 +86,7 @@ void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {
   Terme t = schaetze(e);
   if (t.zaehler > MAX_TERME || t.nenner > MAX_TERME)
     throw WertFehler("Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+  if (t.grad > MAX_GRAD) throw WertFehler("Umstellen abgebrochen: der Grad des Ausdrucks ist zu hoch.");
 }
 
 void Loeser::keine_geschlossene_loesung(const std::string& grund) const {
