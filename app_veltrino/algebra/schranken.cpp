@@ -34,7 +34,7 @@ double binom(double n, double k) {  // (n over k), saturating
 // Terms of numerator and denominator after bringing e over one denominator and expanding.
 struct Terme {
   double zaehler = 1, nenner = 1;
-  double grad = 0;  // total degree of the polynomial parts
+  double grad = 0, grad_nenner = 0;  // total degrees, roots and functions counted as symbols
 };
 
 Terme schaetze(const ex& e) {
@@ -42,7 +42,13 @@ Terme schaetze(const ex& e) {
     Terme r{0, 1, 0};
     std::vector<Terme> teile;
     for (const ex& t : e) teile.push_back(schaetze(t));
-    for (const auto& t : teile) r.grad = std::min(SATT, r.grad + t.grad);  // a common denominator adds up
+    for (std::size_t i = 0; i < teile.size(); ++i) {  // over a common denominator
+      double g = teile[i].grad;
+      for (std::size_t j = 0; j < teile.size(); ++j)
+        if (j != i) g += teile[j].grad_nenner;
+      r.grad = std::min(SATT, std::max(r.grad, g));
+      r.grad_nenner = std::min(SATT, r.grad_nenner + teile[i].grad_nenner);
+    }
     for (std::size_t i = 0; i < teile.size(); ++i) {
       double z = teile[i].zaehler;
       for (std::size_t j = 0; j < teile.size(); ++j)
@@ -59,19 +65,22 @@ Terme schaetze(const ex& e) {
       r.zaehler = std::min(r.zaehler * f.zaehler, SATT);
       r.nenner = std::min(r.nenner * f.nenner, SATT);
       r.grad = std::min(r.grad + f.grad, SATT);
+      r.grad_nenner = std::min(r.grad_nenner + f.grad_nenner, SATT);
     }
     return r;
   }
   if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_integer()) {
     Terme b = schaetze(e.op(0));
     double n = std::abs(ex_to<numeric>(e.op(1)).to_double());
-    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n),
-            std::min(SATT, std::max(1.0, b.grad) * n)};
-    if (ex_to<numeric>(e.op(1)).is_negative()) std::swap(r.zaehler, r.nenner);
+    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n), std::min(SATT, b.grad * n),
+            std::min(SATT, b.grad_nenner * n)};
+    if (ex_to<numeric>(e.op(1)).is_negative()) {
+      std::swap(r.zaehler, r.nenner);
+      std::swap(r.grad, r.grad_nenner);
+    }
     return r;
   }
-  if (is_exactly_a<power>(e)) return {1, 1, std::min(SATT, 1 + schaetze(e.op(0)).grad)};
-  return {1, 1, is_exactly_a<symbol>(e) ? 1.0 : 0.0};
+  return {1, 1, is_exactly_a<numeric>(e) || is_exactly_a<constant>(e) ? 0.0 : 1.0, 0};
 }
 
 }  // namespace
@@ -86,7 +95,8 @@ void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {
   Terme t = schaetze(e);
   if (t.zaehler > MAX_TERME || t.nenner > MAX_TERME)
     throw WertFehler("Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
-  if (t.grad > MAX_GRAD) throw WertFehler("Umstellen abgebrochen: der Grad des Ausdrucks ist zu hoch.");
+  if (std::max(t.grad, t.grad_nenner) > MAX_GRAD)
+    throw WertFehler("Umstellen abgebrochen: der Grad des Ausdrucks ist zu hoch.");
 }
 
 void Loeser::keine_geschlossene_loesung(const std::string& grund) const {
