@@ -15,9 +15,11 @@
 #include "app_veltrino/formel_datenbank.h"
 #include "bench/testdatei.h"
 #include "guipy/bild_laden.h"
+#include "guipy/formel_spalte.h"
 #include "guipy/gui_veltrino.h"
 #include "guipy/kategorie_menue.h"
 #include "guipy/lanczos.h"
+#include "guipy/symbol_liste.h"
 
 using namespace veltrino;
 
@@ -117,6 +119,39 @@ void BM_Kategorie_zeigen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Kategorie_zeigen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same category's panes one by one: where the time of showing it goes.
+Sammlung kategorie_50_30() {
+  Sammlung s;
+  for (int i = 0; i < 50; ++i) {
+    Knoten::Abbildung f{
+        {"display_text", Knoten::aus_text("sigma_z" + std::to_string(i) + " = F_m / (pi * d_0^2 / 4)")},
+        {"sympy_expression", Knoten::aus_text("F_m / (pi * d_0**2 / 4)")},
+        {"bedeutung", Knoten::aus_text("Zugspannung aus Kraft und Durchmesser<br>nach dem Bruch")}};
+    if (i >= 40) f.emplace_back("typ", Knoten::aus_text("zusatz"));
+    s.formeln.push_back(Knoten::aus_abbildung(std::move(f)));
+  }
+  for (int i = 0; i < 30; ++i)
+    s.formelzeichen.push_back(
+        Knoten::aus_abbildung({{"symbol", Knoten::aus_text("sigma_" + std::to_string(i))},
+                               {"einheit", Knoten::aus_text("N/mm^2")},
+                               {"beschreibung", Knoten::aus_text("Spannung im Querschnitt")}}));
+  return s;
+}
+
+void BM_nur_Formelspalte_50(benchmark::State& state) {
+  const Sammlung s = kategorie_50_30();
+  FormelSpalte spalte([](const Knoten&) {});
+  for (auto _ : state) spalte.render(s);
+}
+BENCHMARK(BM_nur_Formelspalte_50)->Unit(benchmark::kMillisecond);
+
+void BM_nur_Symbolliste_30(benchmark::State& state) {
+  const Sammlung s = kategorie_50_30();
+  SymbolListe liste;
+  for (auto _ : state) liste.render(s);
+}
+BENCHMARK(BM_nur_Symbolliste_30)->Unit(benchmark::kMillisecond);
 
 const QTemporaryDir& grosse_bilder() {
   static QTemporaryDir dir;

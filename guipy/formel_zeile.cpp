@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,29 +60,20 @@ std::string formel_beschreibung(const Knoten& formel) {
 }
 
 FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent)
-    : QTextEdit(parent) {
+    : QWidget(parent), dokument_(new QTextDocument(this)) {
   setObjectName(QStringLiteral("formel_text"));
   const int groesse = zusatz ? 11 : 12;
   QFont schrift(QStringLiteral("DejaVu Sans Mono"), groesse, zusatz ? QFont::Normal : QFont::Bold);
   QFont index_schrift(QStringLiteral("DejaVu Sans"), groesse - 3, QFont::Normal);
   setFont(schrift);
-  setReadOnly(true);
-  setTextInteractionFlags(Qt::NoTextInteraction);
-  setLineWrapMode(QTextEdit::NoWrap);
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setViewportMargins(5, 2, 5, 2);
-  QPalette p = palette();
-  p.setColor(QPalette::Base, hintergrund);
-  p.setColor(QPalette::Window, hintergrund);
-  setPalette(p);
-  setAutoFillBackground(true);
+  faerben(this, hintergrund);
 
-  QTextDocument* dok = document();
+  QTextDocument* dok = dokument_;
   dok->setDocumentMargin(0);
   dok->setDefaultFont(schrift);
+  QTextOption einzeilig = dok->defaultTextOption();
+  einzeilig.setWrapMode(QTextOption::NoWrap);
+  dok->setDefaultTextOption(einzeilig);
   QTextCharFormat normal;
   normal.setFont(schrift);
   QTextCharFormat tief;
@@ -113,6 +105,14 @@ FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hinter
   setFixedSize(breite, hoehe);
 }
 
+QString FormelText::toPlainText() const { return dokument_->toPlainText(); }
+
+void FormelText::paintEvent(QPaintEvent*) {
+  QPainter maler(this);
+  maler.translate(5, 2);
+  dokument_->drawContents(&maler);
+}
+
 FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, FormelKlick klick,
                          QWidget* parent)
     : QFrame(parent), formel_(formel), klick_(std::move(klick)) {
@@ -129,7 +129,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
 
   const QString anzeige = QString::fromStdString(verschoenern_formel(formel.text_oder("display_text")));
   text_ = new FormelText(anzeige, is_zusatz, hintergrund, this);
-  text_->viewport()->setCursor(berechenbar_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  text_->setCursor(berechenbar_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
   layout->addWidget(text_, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addSpacing(15);
 
@@ -151,7 +151,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   beschreibung_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (berechenbar_) {
     textfarbe(beschreibung_, kBerechenbarText);
-    text_->viewport()->installEventFilter(this);
+    text_->installEventFilter(this);
     beschreibung_->installEventFilter(this);
   }
   layout->addWidget(beschreibung_, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,7 +4,8 @@
 
 #include <QFrame>
 #include <QString>
-#include <QTextEdit>
+#include <QTextDocument>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -28,11 +29,20 @@ std::vector<TextStueck> zerlege_indizes(const QString& anzeige);
 // The shown description of a formula: `bedeutung` when present, else `beschreibung`.
 std::string formel_beschreibung(const Knoten& formel);
 
-// The one-line, read-only field of a formula text.
-class FormelText : public QTextEdit {
+// The one-line, read-only field of a formula text: a text document drawn on the row's background
+// with an inner margin of 5 by 2. A plain widget, not an editor: a category shows dozens of them.
+class FormelText : public QWidget {
   Q_OBJECT
  public:
   FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent = nullptr);
+  QTextDocument* document() const { return dokument_; }
+  QString toPlainText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
+
+ private:
+  QTextDocument* dokument_ = nullptr;
 };
 
 using FormelKlick = std::function<void(const Knoten&)>;

@@ -152,9 +152,8 @@ class SpaltenTest : public QObject {
                         [&](const Knoten& k) { erhalten.push_back(k.text_oder("display_text")); });
       zeile.show();
       QCOMPARE(zeile.berechenbar(), f.berechenbar);
-      QCOMPARE(zeile.text_feld()->viewport()->cursor().shape(),
-               f.berechenbar ? Qt::PointingHandCursor : Qt::ArrowCursor);
-      QTest::mouseClick(zeile.text_feld()->viewport(), Qt::LeftButton);
+      QCOMPARE(zeile.text_feld()->cursor().shape(), f.berechenbar ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      QTest::mouseClick(zeile.text_feld(), Qt::LeftButton);
       QTest::mouseClick(zeile.beschreibung(), Qt::LeftButton);
       QTest::mouseClick(zeile.beschreibung(), Qt::RightButton);
       const std::size_t klicks = f.berechenbar ? 2 : 0;
