@@ -36,6 +36,11 @@ struct Gleichung {
   algebra::SymbolTabelle symbole;
 };
 
+void sammle_symbole(const ex& e, std::set<std::string>& namen) {
+  if (is_exactly_a<symbol>(e)) namen.insert(ex_to<symbol>(e).get_name());
+  for (const ex& t : e) sammle_symbole(t, namen);
+}
+
 std::string verbinde(const std::vector<std::string>& namen) {
   std::string s;
   for (const auto& n : namen) s += (s.empty() ? "" : ", ") + n;
@@ -166,10 +171,11 @@ double FormelEngine::berechne(const std::string& gesuchte_variable,
   const ex& loesung = r.loesungen.front().wert;
   auto w = algebra::werte_aus(loesung, bel);
   if (!w) {
-    algebra::Belegung frei = bel;
-    for (const auto& [name, s] : r.g.symbole) frei.try_emplace(s, 1.0);
-    if (algebra::werte_aus(loesung, frei))
-      throw TypFehler("Das Ergebnis ist keine Zahl: " + algebra::drucke(loesung));
+    std::set<std::string> namen;
+    sammle_symbole(loesung, namen);
+    for (const auto& n : namen)
+      if (d_->symbole.count(n) == 0 || bel.count(d_->symbole.at(n)) == 0)
+        throw TypFehler("Das Ergebnis ist keine Zahl: " + algebra::drucke(loesung));
     throw RechenFehler("Das Ergebnis ist nicht definiert (Division durch null oder Überlauf).");
   }
   if (w->wert.imag() != 0.0) throw TypFehler("Das Ergebnis ist komplex, keine reelle Zahl.");
@@ -194,11 +200,6 @@ bool FormelEngine::erfuellt(const std::string& gesuchte_variable, double wert,
 }
 
 namespace {
-
-void sammle_symbole(const ex& e, std::set<std::string>& namen) {
-  if (is_exactly_a<symbol>(e)) namen.insert(ex_to<symbol>(e).get_name());
-  for (const ex& t : e) sammle_symbole(t, namen);
-}
 
 bool ist_ergebnisname(std::string_view s) {
   if (s.empty() || !((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) return false;

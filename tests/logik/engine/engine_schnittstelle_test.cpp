@@ -77,7 +77,11 @@ TEST(FormelEngine, BerechneMeldungen) {
   EXPECT_EQ(meldung<WertFehler>([&] { e.berechne("y", {}); }), "Fehlende Werte für: A, B");
   EXPECT_DOUBLE_EQ(e.berechne("y", {{"A", 2}, {"B", 3}}), 6);
   auto k = engine({"y", "x"}, "x**2");
-  EXPECT_THROW(k.berechne("x", {{"y", -4}}), TypFehler);
+  EXPECT_THROW(k.berechne("x", {{"y", -4}}), TypFehler);  // complex
+  auto frei = engine({"y", "x"}, "x*nicht_gelistet");
+  EXPECT_THROW(frei.berechne("x", {{"y", 1}}), TypFehler);  // a symbol without a value stays
+  auto null = engine({"y", "x"}, "1/x");
+  EXPECT_THROW(null.berechne("x", {{"y", 0}}), RechenFehler);  // x = 1/y divides by zero
 }
 
 TEST(FormelEngine, ZielNichtInGleichung) {
