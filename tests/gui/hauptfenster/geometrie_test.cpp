@@ -31,37 +31,28 @@ class GeometrieTest : public QObject {
     }
   }
 
-  void vorschau_passt_in_die_box() {
+  // Thumbnails fit the 300 x 140 box both ways; the enlarged view on a 1920 x 1080 screen
+  // (limits 1820 x 880) is only ever reduced.
+  void bildgroessen() {
     struct Fall {
+      bool vorschau;
       int b, h;
       Groesse erwartet;
     };
-    const Fall faelle[] = {{600, 280, {300, 140}}, {1200, 900, {186, 140}}, {140, 300, {65, 140}},
-                           {100, 50, {280, 140}},  {50, 50, {140, 140}},    {1000, 100, {300, 30}},
-                           {3000, 1, {300, 1}},    {4000, 3000, {186, 140}}};
+    const Fall faelle[] = {
+        {true, 600, 280, {300, 140}},     {true, 1200, 900, {186, 140}},   {true, 140, 300, {65, 140}},
+        {true, 100, 50, {280, 140}},      {true, 50, 50, {140, 140}},      {true, 1000, 100, {300, 30}},
+        {true, 3000, 1, {300, 1}},        {true, 4000, 3000, {186, 140}},  {false, 1000, 800, {1000, 800}},
+        {false, 4000, 3000, {1173, 880}}, {false, 1900, 500, {1820, 478}}, {false, 800, 900, {782, 880}}};
     for (const Fall& f : faelle) {
-      const Groesse g = vorschau_groesse(f.b, f.h, 300, 140);
-      QVERIFY2(
-          g == f.erwartet,
-          qPrintable(QStringLiteral("%1 x %2 gives %3 x %4").arg(f.b).arg(f.h).arg(g.breite).arg(g.hoehe)));
-    }
-  }
-
-  void grossansicht_nur_verkleinert() {
-    struct Fall {
-      int b, h;
-      Groesse erwartet;
-    };
-    // A 1920 x 1080 screen: limits 1820 x 880.
-    const Fall faelle[] = {{1000, 800, {1000, 800}},
-                           {4000, 3000, {1173, 880}},
-                           {1900, 500, {1820, 478}},
-                           {800, 900, {782, 880}}};
-    for (const Fall& f : faelle) {
-      const Groesse g = ansicht_groesse(f.b, f.h, 1820, 880);
-      QVERIFY2(
-          g == f.erwartet,
-          qPrintable(QStringLiteral("%1 x %2 gives %3 x %4").arg(f.b).arg(f.h).arg(g.breite).arg(g.hoehe)));
+      const Groesse g =
+          f.vorschau ? vorschau_groesse(f.b, f.h, 300, 140) : ansicht_groesse(f.b, f.h, 1820, 880);
+      QVERIFY2(g == f.erwartet, qPrintable(QStringLiteral("%1 %2 x %3 gives %4 x %5")
+                                               .arg(f.vorschau ? "thumbnail" : "view")
+                                               .arg(f.b)
+                                               .arg(f.h)
+                                               .arg(g.breite)
+                                               .arg(g.hoehe)));
     }
   }
 
