@@ -167,7 +167,7 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
       continue;
     }
     try {
-      reihe->addWidget(kachel(b, *pfad, box_breite, box_hoehe, fotos));
+      reihe->addWidget(kachel(b, *pfad, box_breite, box_hoehe, fotos), 0, Qt::AlignVCenter);
     } catch (const std::exception& e) {
       reihe->addWidget(fehler_label(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what())));
     }
@@ -191,7 +191,6 @@ QWidget* Fusszeile::kachel(const Knoten& b, const std::filesystem::path& pfad, i
   rl->setContentsMargins(10, 5, 10, 5);
   rl->addWidget(new Kachel(foto, QString::fromStdString(titel),
                            [this, pfad, titel] { aktionen_.bild_gross(pfad, titel); }));
-  rl->addStretch(1);
   return rahmen;
 }
 
