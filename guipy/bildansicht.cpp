@@ -41,9 +41,8 @@ BildAnsicht::BildAnsicht(const std::filesystem::path& pfad, const std::string& t
       connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
       l->addWidget(mit_rand(schliessen, 0, 0, 0, 10, Qt::AlignHCenter));
 
-      adjustSize();
-      const QSize s = frameGeometry().size().isValid() ? size() : sizeHint();
-      move(zentriert(flaeche.width(), s.width()), zentriert(flaeche.height(), s.height()));
+      adjustSize();  // the size the layout asks for, then centred on the screen
+      move(zentriert(flaeche.width(), width()), zentriert(flaeche.height(), height()));
       return;
     }
   } catch (const std::exception& e) {
