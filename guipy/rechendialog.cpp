@@ -1,0 +1,232 @@
+// The calculation dialog's window, its input rows and the live check.
+#include "guipy/rechendialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app_veltrino/formatting.h"
+
+namespace veltrino {
+
+namespace {
+
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont schrift(const char* familie, int punkte, QFont::Weight gewicht = QFont::Normal, bool kursiv = false) {
+  QFont f(QString::fromLatin1(familie), punkte, gewicht, kursiv);
+  return f;
+}
+
+QLabel* neues_label(std::string_view text, const QFont& font, std::string_view farbe = {}) {
+  auto* label = new QLabel(qt(text));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  if (!farbe.empty()) zeige(label, Anzeige{std::string(text), std::string(farbe)});
+  return label;
+}
+
+// Puts a widget into a layout with its own outer margins.
+void einfuegen(QVBoxLayout* layout, QWidget* widget, QMargins raender, Qt::Alignment ausrichtung = {},
+               int dehnung = 0) {
+  auto* huelle = new QHBoxLayout;
+  huelle->setContentsMargins(raender);
+  huelle->addWidget(widget, 1, ausrichtung);
+  layout->addLayout(huelle, dehnung);
+}
+
+// A width of n characters of the widget's font.
+int zeichenbreite(const QWidget* widget, int n) {
+  return QFontMetrics(widget->font()).horizontalAdvance(u'0') * n;
+}
+
+}  // namespace
+
+void zeige(QLabel* label, const Anzeige& anzeige) {
+  label->setText(qt(anzeige.text));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(qt(anzeige.farbe)));
+  label->setPalette(palette);
+}
+
+RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter,
+                           std::string_view display_text, EinheitSuche einheit_fuer_symbol)
+    : QDialog(eltern),
+      engine_(std::move(engine)),
+      alle_(std::move(adapter.alle)),
+      einheit_fuer_symbol_(std::move(einheit_fuer_symbol)) {
+  std::string formel = verschoenern_formel(display_text);
+  setWindowTitle(qt("Berechnung: " + formel));
+  resize(480, 560);
+  connect(this, &QDialog::finished, this, &QObject::deleteLater);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* formel_label = neues_label(formel, schrift("DejaVu Sans Mono", 13, QFont::Bold), FARBE_AKZENT);
+  formel_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  einfuegen(layout, formel_label, QMargins(15, 15, 15, 8), Qt::AlignLeft);
+
+  auto* kopf = new QHBoxLayout;
+  kopf->setContentsMargins(15, 5, 15, 5);
+  kopf->setSpacing(0);
+  kopf->addWidget(new QLabel(QStringLiteral("Gesuchte Größe:")));
+  var_auswahl = new QComboBox;
+  var_auswahl->setObjectName(QStringLiteral("var_auswahl"));
+  var_auswahl->setEditable(false);
+  var_auswahl->setFont(schrift("DejaVu Sans", 11));
+  for (const std::string& var : alle_) var_auswahl->addItem(qt(var));
+  var_auswahl->setCurrentIndex(0);  // the result variable comes first
+  var_auswahl->setMinimumContentsLength(12);
+  var_auswahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  kopf->addSpacing(8);
+  kopf->addWidget(var_auswahl);
+  kopf->addSpacing(8);
+  kopf->addStretch(1);
+  layout->addLayout(kopf);
+  connect(var_auswahl, &QComboBox::activated, this, [this] { felder_aufbauen(); });
+
+  // The field area grows with the window and scrolls when a formula has many variables.
+  auto* rollbereich = new QScrollArea;
+  rollbereich->setFrameShape(QFrame::NoFrame);
+  rollbereich->setWidgetResizable(true);
+  feldbereich_ = new QWidget;
+  auto* feldlayout = new QVBoxLayout(feldbereich_);
+  feldlayout->setContentsMargins(0, 0, 0, 0);
+  feldlayout->setSpacing(0);
+  zeilen_ = new QVBoxLayout;
+  zeilen_->setSpacing(0);
+  feldlayout->addLayout(zeilen_);
+  feldlayout->addStretch(1);
+  rollbereich->setWidget(feldbereich_);
+  einfuegen(layout, rollbereich, QMargins(15, 5, 15, 5), {}, 1);
+
+  ergebnis_label = neues_label("", schrift("DejaVu Sans", 12), FARBE_AKZENT);
+  ergebnis_label->setObjectName(QStringLiteral("ergebnis_label"));
+  umgestellt_label = neues_label("", schrift("DejaVu Sans Mono", 11), FARBE_UMGESTELLT);
+  umgestellt_label->setObjectName(QStringLiteral("umgestellt_label"));
+  for (QLabel* label : {ergebnis_label, umgestellt_label}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  einfuegen(layout, ergebnis_label, QMargins(15, 5, 15, 5));
+  einfuegen(layout, umgestellt_label, QMargins(15, 0, 15, 0));
+
+  auto* rechnen = new QPushButton(QStringLiteral("Berechnen"));
+  auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
+  for (QPushButton* knopf : {rechnen, schliessen}) {
+    knopf->setAutoDefault(false);  // Return in a field calculates; it must not also click a button
+    knopf->setDefault(false);
+  }
+  connect(rechnen, &QPushButton::clicked, this, [this] { berechnen(); });
+  connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+  einfuegen(layout, rechnen, QMargins(0, 8, 0, 8), Qt::AlignHCenter);
+  einfuegen(layout, schliessen, QMargins(0, 0, 0, 10), Qt::AlignHCenter);
+
+  felder_aufbauen();
+  if (!felder_.empty()) felder_.front().eingabe->setFocus();
+}
+
+void RechenDialog::felder_aufbauen() {
+  ergebnis_label->clear();
+  umgestellt_label->clear();
+  // The mappings first: a field that loses the focus while it is destroyed finds no entry.
+  felder_.clear();
+  while (QLayoutItem* zeile = zeilen_->takeAt(0)) {
+    if (QLayout* inhalt = zeile->layout()) {
+      while (QLayoutItem* teil = inhalt->takeAt(0)) {
+        delete teil->widget();
+        delete teil;
+      }
+    }
+    delete zeile;
+  }
+  std::string ziel = var_auswahl->currentText().toStdString();
+  for (const std::string& var : alle_) zeile_anlegen(var, ziel);
+}
+
+void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel) {
+  auto* zeile = new QHBoxLayout;
+  zeile->setContentsMargins(0, 3, 0, 3);
+  zeile->setSpacing(0);
+
+  auto* name = neues_label(verschoenern_formel(var), schrift("DejaVu Sans", 11, QFont::Bold));
+  name->setMinimumWidth(zeichenbreite(name, 6));
+  zeile->addWidget(name);
+
+  std::string einheit = einheit_fuer_symbol_ ? einheit_fuer_symbol_(var) : std::string();
+  auto* einheit_label = neues_label(einheit.empty() ? "" : "[" + einheit + "]", font(), FARBE_GRAU);
+  zeile->addSpacing(6);
+  zeile->addWidget(einheit_label);
+  zeile->addSpacing(6);
+
+  if (var == ziel) {
+    zeile->addSpacing(6);
+    zeile->addWidget(
+        neues_label("(wird berechnet)", schrift("DejaVu Sans", 10, QFont::Normal, true), FARBE_AKZENT));
+    zeile->addStretch(1);
+  } else {
+    auto* eingabe = new QLineEdit;
+    eingabe->setObjectName(qt("eingabe_" + var));
+    eingabe->setFont(schrift("DejaVu Sans", 11));
+    eingabe->setFixedWidth(zeichenbreite(eingabe, 14) + 8);
+    auto* hinweis = neues_label("", schrift("DejaVu Sans", 9), FARBE_GRAU);
+    hinweis->setObjectName(qt("hinweis_" + var));
+    zeile->addSpacing(6);
+    zeile->addWidget(eingabe);
+    zeile->addSpacing(10);
+    zeile->addWidget(hinweis, 1);
+    eingabe->installEventFilter(this);
+    connect(eingabe, &QLineEdit::returnPressed, this, [this] { berechnen(); });
+    felder_.push_back(Feld{var, eingabe, hinweis, einheit});
+  }
+  zeilen_->addLayout(zeile);
+}
+
+bool RechenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::FocusOut) {
+    for (const Feld& feld : felder_) {
+      if (feld.eingabe == objekt) {
+        _pruefe_eingabe(feld.var);
+        break;
+      }
+    }
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+void RechenDialog::_pruefe_eingabe(const std::string& var) {
+  for (const Feld& feld : felder_) {
+    if (feld.var == var)
+      zeige(feld.hinweis, pruefe_eingabe(feld.eingabe->text().toStdString(), feld.einheit));
+  }
+}
+
+void RechenDialog::berechnen() {
+  std::string ziel = var_auswahl->currentText().toStdString();
+  std::vector<Eingabefeld> eingaben;
+  for (const Feld& feld : felder_)
+    eingaben.push_back({feld.var, feld.eingabe->text().toStdString(), feld.einheit});
+  std::string ziel_einheit = einheit_fuer_symbol_ ? einheit_fuer_symbol_(ziel) : std::string();
+  Laufergebnis lauf = veltrino::berechnen(engine_, ziel, eingaben, ziel_einheit);
+  for (const auto& [var, anzeige] : lauf.hinweise) {
+    for (const Feld& feld : felder_) {
+      if (feld.var == var) zeige(feld.hinweis, anzeige);
+    }
+  }
+  if (lauf.umgestellt) zeige(umgestellt_label, *lauf.umgestellt);
+  if (lauf.ergebnis) zeige(ergebnis_label, *lauf.ergebnis);
+}
+
+}  // namespace veltrino

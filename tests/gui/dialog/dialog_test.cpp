@@ -1,0 +1,347 @@
+// The calculation dialog end to end through its widgets, on a small fixture collection.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_veltrino/formel_datenbank.h"
+#include "guipy/gui_veltrino.h"
+#include "guipy/rechendialog.h"
+
+using namespace veltrino;
+
+namespace {
+
+QString farbe(const QLabel* label) { return label->palette().color(QPalette::WindowText).name(); }
+
+struct Box {
+  QString titel;
+  QString text;
+  QMessageBox::Icon symbol;
+};
+
+// Closes every message box that opens while `aktion` runs and records them in order.
+template <typename F>
+std::vector<Box> mit_boxen(F aktion) {
+  std::vector<Box> boxen;
+  QTimer wache;
+  wache.setInterval(5);
+  QObject::connect(&wache, &QTimer::timeout, [&boxen] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxen.push_back({box->windowTitle(), box->text(), box->icon()});
+      box->accept();
+    }
+  });
+  wache.start();
+  aktion();
+  wache.stop();
+  return boxen;
+}
+
+}  // namespace
+
+class DialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QMainWindow> fenster_;
+  std::unique_ptr<VeltrinoApp> app_;
+  RechenDialog* dialog_ = nullptr;
+
+  Knoten formel(const char* display_text) {
+    for (const Knoten& f : app_->_selected_formel->formeln) {
+      if (f.text_oder("display_text") == display_text) return f;
+    }
+    qFatal("keine Formel %s in den Testdaten", display_text);
+  }
+
+  RechenDialog* oeffnen(const char* display_text) {
+    schliessen();
+    std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel(display_text)); });
+    for (const Box& b : boxen) qWarning("unerwartete Meldung: %s", qPrintable(b.text));
+    dialog_ = fenster_->findChild<RechenDialog*>();
+    if (dialog_) {
+      if (!QTest::qWaitFor([this] { return dialog_->isActiveWindow(); })) qWarning("Dialog nicht aktiv");
+    }
+    return dialog_;
+  }
+
+  void schliessen() {
+    for (RechenDialog* d : fenster_->findChildren<RechenDialog*>()) d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QLineEdit* feld(const char* var) {
+    return dialog_->findChild<QLineEdit*>(QStringLiteral("eingabe_") + var);
+  }
+  QLabel* hinweis(const char* var) { return dialog_->findChild<QLabel*>(QStringLiteral("hinweis_") + var); }
+  QLabel* ergebnis() { return dialog_->findChild<QLabel*>(QStringLiteral("ergebnis_label")); }
+  QLabel* umgestellt() { return dialog_->findChild<QLabel*>(QStringLiteral("umgestellt_label")); }
+  QComboBox* auswahl() { return dialog_->findChild<QComboBox*>(QStringLiteral("var_auswahl")); }
+  QPushButton* knopf(const QString& text) {
+    for (QPushButton* k : dialog_->findChildren<QPushButton*>()) {
+      if (k->text() == text) return k;
+    }
+    return nullptr;
+  }
+
+  void tippen(const char* var, const QString& text) {
+    QLineEdit* f = feld(var);
+    QVERIFY2(f, var);
+    f->setFocus();
+    QTest::keyClicks(f, text);
+  }
+
+  void ziel_waehlen(const QString& var) {
+    int index = auswahl()->findText(var);
+    QVERIFY(index >= 0);
+    auswahl()->setCurrentIndex(index);
+    emit auswahl()->activated(index);
+  }
+
+  // Opens the dialog, chooses the target, types the values in order and presses Return in the last field.
+  void rechnen(const char* display_text, const char* ziel,
+               std::vector<std::pair<const char*, QString>> werte) {
+    QVERIFY(oeffnen(display_text));
+    if (ziel) ziel_waehlen(QString::fromUtf8(ziel));
+    for (const auto& [var, text] : werte) tippen(var, text);
+    QTest::keyClick(feld(werte.back().first), Qt::Key_Return);
+  }
+
+ private slots:
+  void initTestCase() {
+    // The collection is merged here, so that the dialog is tested on its own fixture whatever the
+    // main window shows at start.
+    const std::filesystem::path daten = std::filesystem::path(VELTRINO_TEST_DATEN) / "dialog";
+    FormelDB db(daten / "formeln.yaml");
+    std::vector<Knoten> eintraege;
+    for (const Knoten* e : db.formeln_nach_kategorie("Prüfung/Rechnen")) eintraege.push_back(*e);
+    fenster_ = std::make_unique<QMainWindow>();
+    app_ = std::make_unique<VeltrinoApp>(fenster_.get(), daten);
+    app_->_selected_formel = sammle(eintraege, "Prüfung/Rechnen");
+    fenster_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+  }
+
+  void cleanup() {
+    schliessen();
+    QVERIFY(fenster_->findChildren<RechenDialog*>().isEmpty());
+  }
+
+  void fenster_und_aufbau() {
+    QVERIFY(oeffnen("sigma = F/A"));
+    QCOMPARE(dialog_->windowTitle(), QStringLiteral("Berechnung: σ = F/A"));
+    QCOMPARE(dialog_->size(), QSize(480, 560));
+    QCOMPARE(dialog_->windowModality(), Qt::ApplicationModal);
+    QVERIFY(dialog_->isVisible());
+    QCOMPARE(dialog_->parentWidget(), fenster_.get());
+    QCOMPARE(auswahl()->count(), 3);
+    QCOMPARE(auswahl()->itemText(0), QStringLiteral("sigma"));
+    QCOMPARE(auswahl()->itemText(1), QStringLiteral("A"));
+    QCOMPARE(auswahl()->itemText(2), QStringLiteral("F"));
+    QVERIFY(!auswahl()->isEditable());
+    QVERIFY(!feld("sigma"));
+    QVERIFY(feld("A") && feld("F"));
+    QCOMPARE(QApplication::focusWidget(), feld("A"));  // the first input field
+    bool markiert = false, einheit = false;
+    for (QLabel* l : dialog_->findChildren<QLabel*>()) {
+      if (l->text() == QStringLiteral("(wird berechnet)")) markiert = farbe(l) == QStringLiteral("#6d4aff");
+      if (l->text() == QStringLiteral("[N/mm^2]")) einheit = farbe(l) == QStringLiteral("#888888");
+    }
+    QVERIFY(markiert);
+    QVERIFY(einheit);
+    for (QPushButton* k : dialog_->findChildren<QPushButton*>()) {
+      QVERIFY2(!k->autoDefault() && !k->isDefault(), qPrintable(k->text()));
+    }
+    QVERIFY(knopf(QStringLiteral("Berechnen")) && knopf(QStringLiteral("Schließen")));
+    QVERIFY(ergebnis()->text().isEmpty() && umgestellt()->text().isEmpty());
+  }
+
+  void beispiel_spannung() {
+    QVERIFY(oeffnen("sigma = F/A"));
+    tippen("F", QStringLiteral("1,5"));
+    tippen("A", QStringLiteral("10"));  // F loses the focus: the live check runs
+    QCOMPARE(hinweis("F")->text(), QStringLiteral("Einheit [kN] aus der Formelzeichen-Tabelle übernommen."));
+    QCOMPARE(farbe(hinweis("F")), QStringLiteral("#2ca444"));
+    QTest::keyClick(feld("A"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 150 N/mm^2   (σ = F/A)"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
+    QCOMPARE(umgestellt()->text(), QStringLiteral("Umgestellt:  σ = F/A"));
+    QCOMPARE(farbe(umgestellt()), QStringLiteral("#333333"));
+    QCOMPARE(hinweis("A")->text(),
+             QStringLiteral("Einheit [mm^2] aus der Formelzeichen-Tabelle übernommen."));
+    QVERIFY(ergebnis()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(dialog_->isVisible());  // Return clicked no button
+  }
+
+  void knopf_berechnen_und_neuaufbau() {
+    QVERIFY(oeffnen("sigma = F/A"));
+    tippen("A", QStringLiteral("10"));
+    tippen("F", QStringLiteral("1500 N"));
+    QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 150 N/mm^2   (σ = F/A)"));
+    // choosing the same target again clears everything
+    ziel_waehlen(QStringLiteral("sigma"));
+    QVERIFY(ergebnis()->text().isEmpty() && umgestellt()->text().isEmpty());
+    QVERIFY(feld("A")->text().isEmpty() && feld("F")->text().isEmpty());
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
+    // another target: F is marked, sigma gets a field
+    ziel_waehlen(QStringLiteral("F"));
+    QVERIFY(!feld("F") && feld("sigma") && feld("A"));
+    tippen("sigma", QStringLiteral("150"));
+    tippen("A", QStringLiteral("10"));
+    QTest::keyClick(feld("A"), Qt::Key_Return);
+    QVERIFY(ergebnis()->text().startsWith(QStringLiteral("Ergebnis:  F = 1.5 kN   (F = ")));
+  }
+
+  void quadratisch_zwei_zeilen() {
+    rechnen("y = a*x^2", "x", {{"y", QStringLiteral("8")}, {"a", QStringLiteral("2")}});
+    QStringList zeilen = ergebnis()->text().split(QStringLiteral("\n   oder   "));
+    QCOMPARE(zeilen.size(), 2);
+    QVERIFY2(zeilen[0].startsWith(QStringLiteral("Ergebnis:  x = 2   (x = ")), qPrintable(zeilen[0]));
+    QVERIFY2(zeilen[1].startsWith(QStringLiteral("x = -2   (x = ")), qPrintable(zeilen[1]));
+    QVERIFY(umgestellt()->text().contains(QStringLiteral("\n   oder   x = ")));
+    QVERIFY(!umgestellt()->text().contains(QStringLiteral("··")));
+  }
+
+  void temperatur_im_hinweis() {
+    rechnen("E = k*T", nullptr, {{"T", QStringLiteral("100 °C")}, {"k", QStringLiteral("2")}});
+    QStringList zeilen = ergebnis()->text().split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 2);
+    QVERIFY2(zeilen[0].startsWith(QStringLiteral("Ergebnis:  E = 746.3 J   (E = ")), qPrintable(zeilen[0]));
+    QCOMPARE(zeilen[1], QStringLiteral("T: Absolute Temperatur: 100 °C → 373.15 K umgerechnet."));
+  }
+
+  void abs_gibt_ersatzweg() {
+    rechnen("z = Abs(u) + w", "w", {{"u", QStringLiteral("-3")}, {"z", QStringLiteral("10")}});
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis (ohne Einheitenpruefung):  w = 7"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc8800"));
+    QVERIFY(umgestellt()->text().startsWith(QStringLiteral("Umgestellt:  w = ")));
+  }
+
+  void nur_komplexe_loesungen() {
+    rechnen("q = v^2 + 4", "v", {{"q", QStringLiteral("0")}});
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Fehler: Keine reelle Lösung mit den gegebenen Werten."));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc0000"));
+    QVERIFY(umgestellt()->text().startsWith(QStringLiteral("Umgestellt:  v = ")));
+  }
+
+  void leeres_feld_und_ungueltige_eingabe() {
+    QVERIFY(oeffnen("V = l*b*h"));
+    // fields in order b, h, l; the second is empty, the third is not read
+    tippen("b", QStringLiteral("2"));
+    tippen("l", QStringLiteral("abc"));
+    QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Bitte einen Wert für 'h' eingeben!"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc0000"));
+    QCOMPARE(hinweis("b")->text(), QStringLiteral("Einheit [mm] aus der Formelzeichen-Tabelle übernommen."));
+    QCOMPARE(farbe(hinweis("l")), QStringLiteral("#cc0000"));  // from its live check only
+    QVERIFY(umgestellt()->text().isEmpty());
+
+    tippen("h", QStringLiteral("3 mm"));
+    QTest::keyClick(feld("h"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("'abc' ist keine gültige Eingabe für 'l'!"));
+    QCOMPARE(hinweis("h")->text(), QString());
+    QCOMPARE(farbe(hinweis("h")), QStringLiteral("#888888"));
+
+    // an arithmetic error in a typed value: red, in the same places
+    feld("l")->clear();
+    tippen("l", QStringLiteral("1/0"));
+    tippen("h", QString());  // l loses the focus
+    QCOMPARE(farbe(hinweis("l")), QStringLiteral("#cc0000"));
+    QVERIFY(!hinweis("l")->text().isEmpty());
+    QTest::keyClick(feld("h"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("'1/0' ist keine gültige Eingabe für 'l'!"));
+  }
+
+  void live_pruefung() {
+    QVERIFY(oeffnen("V = l*b*h"));
+    tippen("b", QStringLiteral("5 mm"));
+    tippen("h", QString());
+    QCOMPARE(hinweis("b")->text(), QStringLiteral("✓"));
+    QCOMPARE(farbe(hinweis("b")), QStringLiteral("#888888"));
+    feld("b")->clear();
+    tippen("b", QString());
+    tippen("h", QString());
+    QCOMPARE(hinweis("b")->text(), QString());
+  }
+
+  void zieleinheit_eins_und_leer() {
+    rechnen("eta = P_ab/P_zu", nullptr, {{"P_ab", QStringLiteral("800")}, {"P_zu", QStringLiteral("1 kW")}});
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  η = 0.8   (η = P_ab/P_zu)"));
+
+    rechnen("i = n_1/n_2", nullptr, {{"n_1", QStringLiteral("3 m")}, {"n_2", QStringLiteral("2")}});
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  i = 1.5 m   (i = n₁/n₂)"));
+  }
+
+  void nur_ergebnisvariable() {
+    QVERIFY(oeffnen("c_0 = 2*pi"));
+    QCOMPARE(auswahl()->count(), 1);
+    QVERIFY(dialog_->findChildren<QLineEdit*>().isEmpty());
+    QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  c₀ = 6.283185   (c₀ = 2·π)"));
+  }
+
+  void einheit_ueber_verschoenerten_namen() {
+    QVERIFY(oeffnen("sigma_z = F_z/A_z"));
+    QCOMPARE(auswahl()->itemText(0), QStringLiteral("sigma_z"));  // raw names
+    bool zeile = false, einheit = false;
+    for (QLabel* l : dialog_->findChildren<QLabel*>()) {
+      zeile = zeile || l->text() == QStringLiteral("σ_z");
+      einheit = einheit || l->text() == QStringLiteral("[MPa]");
+    }
+    QVERIFY(zeile);
+    QVERIFY(einheit);
+  }
+
+  void reihenfolge_der_variablen() {
+    QVERIFY(oeffnen("p = F/a"));
+    QStringList namen;
+    for (int i = 0; i < auswahl()->count(); ++i) namen << auswahl()->itemText(i);
+    QCOMPARE(namen, (QStringList{QStringLiteral("p"), QStringLiteral("F"), QStringLiteral("a")}));
+  }
+
+  void esc_und_schliessen() {
+    QVERIFY(oeffnen("sigma = F/A"));
+    QPointer<RechenDialog> d = dialog_;
+    QTest::keyClick(feld("A"), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(d.isNull());
+    QVERIFY(oeffnen("sigma = F/A"));
+    d = dialog_;
+    QTest::mouseClick(knopf(QStringLiteral("Schließen")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(d.isNull());
+  }
+
+  void nicht_berechenbar() {
+    const QString keine = QStringLiteral(
+        "Für diese Formel ist keine Berechnung möglich.\n(Fehlende sympy_expression oder kein gültiges '=')");
+    for (const char* text : {"F/A", "_x = F/A", "r = 2*s"}) {
+      std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel(text)); });
+      QCOMPARE(boxen.size(), std::size_t{1});
+      QCOMPARE(boxen[0].titel, QStringLiteral("Hinweis"));
+      QCOMPARE(boxen[0].text, keine);
+      QCOMPARE(boxen[0].symbol, QMessageBox::Warning);
+      QVERIFY(!fenster_->findChild<RechenDialog*>());
+    }
+    std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel("q = F/(A")); });
+    QCOMPARE(boxen.size(), std::size_t{2});
+    QVERIFY2(boxen[0].text.startsWith(QStringLiteral("sympy_expression nicht parsebar:\n'F/(A'\n\n")),
+             qPrintable(boxen[0].text));
+    QCOMPARE(boxen[0].titel, QStringLiteral("Hinweis"));
+    QCOMPARE(boxen[1].text, keine);
+    QVERIFY(!fenster_->findChild<RechenDialog*>());
+  }
+};
+
+QTEST_MAIN(DialogTest)
+#include "dialog_test.moc"
