@@ -29,6 +29,9 @@ void nur_eigene_fehler(F&& f) {
 
 }  // namespace
 
+// CLN, under GiNaC, keeps a few process-wide allocations until exit; they are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcln.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view alles(reinterpret_cast<const char*>(data), size);
   const std::size_t trenner = alles.find('\n');

@@ -10,6 +10,7 @@
 #include <ginac/ginac.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrino::algebra {
@@ -50,6 +51,9 @@ struct Loesung {
 // Replaces basis**r by t**(r*q) and basis by t**q (polynom.cpp).
 GiNaC::ex ersetze_basis(const GiNaC::ex& e, const GiNaC::ex& basis, const GiNaC::symbol& t,
                         const GiNaC::numeric& q);
+
+// e as numerator/denominator, without gcds; the numerator is not expanded (bruch.cpp).
+std::pair<GiNaC::ex, GiNaC::ex> ueber_einen_nenner(const GiNaC::ex& e);
 
 class Loeser {
  public:

@@ -1,8 +1,8 @@
 // Clearing denominators to a polynomial of degree at most 2 in the target, or in one power or
 // function of it (x**(1/2), x**2 in a biquadratic, exp(x), ...), solved in closed form.
 #include <optional>
+#include <tuple>
 
-#include "app_veltrino/algebra/drucker.h"
 #include "app_veltrino/algebra/loeser.h"
 #include "app_veltrino/fehler.h"
 
@@ -59,15 +59,21 @@ bool sammle(const ex& e, const symbol& x, std::optional<Kern>& kern) {
   return true;
 }
 
+std::size_t knotenzahl(const ex& e) {
+  std::size_t n = 1;
+  for (const ex& t : e) n += knotenzahl(t);
+  return n;
+}
+
 // The roots of a*u**2 + b*u + c = 0, the larger sign first, in whichever of the two usual forms
-// prints shorter: (-b ± sqrt(b**2 - 4*a*c))/(2*a) or (-b/2 ± sqrt(b**2/4 - a*c))/a.
+// is smaller: (-b ± sqrt(b**2 - 4*a*c))/(2*a) or (-b/2 ± sqrt(b**2/4 - a*c))/a.
 std::vector<ex> quadratische_formel(const ex& a, const ex& b, const ex& c) {
   ex d1 = sqrt(expand(b * b - 4 * a * c));
   std::vector<ex> voll = {(-b + d1) / (2 * a), (-b - d1) / (2 * a)};
   ex h = expand(b / 2);
   ex d2 = sqrt(expand(h * h - a * c));
   std::vector<ex> halb = {(-h + d2) / a, (-h - d2) / a};
-  return drucke(halb[0]).size() < drucke(voll[0]).size() ? halb : voll;
+  return knotenzahl(halb[0]) <= knotenzahl(voll[0]) ? halb : voll;
 }
 
 const char* gradname(int grad) {
@@ -107,13 +113,7 @@ bool Loeser::polynom(const ex& null, const Weg& weg_ein) {
   Weg weg = weg_ein;
   pruefe_groesse(null);
   ex zaehler, nenner;
-  try {
-    ex nd = normal(null).numer_denom();
-    zaehler = nd.op(0);
-    nenner = nd.op(1);
-  } catch (const std::exception&) {
-    return false;
-  }
+  std::tie(zaehler, nenner) = ueber_einen_nenner(null);
   if (nenner.has(x_)) schritt(weg, {Umformung::NennerWeg, nenner, 0, "", 1, zaehler, 0});
   pruefe_groesse(zaehler);
   zaehler = expand(zaehler);
@@ -150,6 +150,7 @@ bool Loeser::polynom(const ex& null, const Weg& weg_ein) {
   } else if (c.is_zero()) {
     werte = {0, -b / a};
   } else {
+    pruefe_groesse(b * b - 4 * a * c);  // the discriminant is expanded
     werte = quadratische_formel(a, b, c);
   }
   for (std::size_t i = 0; i < werte.size(); ++i) {

@@ -32,7 +32,7 @@ bool Loeser::radikal(const ex& null, const Weg& weg_ein) {
   if (!finde_wurzel(null, x_, basis)) return false;
   if (++quadrierungen_ > MAX_QUADRIERUNGEN) keine_geschlossene_loesung("zu viele Wurzeln");
   pruefe_groesse(null);
-  ex zaehler = normal(null).numer();
+  ex zaehler = ueber_einen_nenner(null).first;
   pruefe_groesse(zaehler);
   symbol s("s");
   ex p = expand(ersetze_basis(expand(zaehler), basis, s, 2));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MAX_ARBEIT = 400;     // recursive steps of one solve
 constexpr double MAX_KNOTEN = 600;  // nodes of an expression the solver works on
-constexpr double MAX_TERME = 400;   // terms that normal() and expand() may build
+constexpr double MAX_TERME = 400;   // terms that clearing denominators and expand() may build
 constexpr double MAX_GRAD = 64;     // degree of a polynomial the solver expands
 constexpr double SATT = 1e12;       // saturation of the estimates
 
