@@ -1,0 +1,131 @@
+// From Return in an input field of the calculation dialog to the updated labels, for the textbook
+// examples of the shipped collection: all of them in turn (the typical formula), and the slowest.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app_veltrino/formel_datenbank.h"
+#include "guipy/rechendialog.h"
+
+using namespace veltrino;
+
+namespace {
+
+struct Fall {
+  std::string name;
+  std::unique_ptr<RechenDialog> dialog;
+  QLineEdit* letztes = nullptr;
+};
+
+std::vector<Knoten> formelzeichen_der_kategorie(const FormelDB& db, const std::string& kategorie) {
+  std::vector<Knoten> liste;
+  std::set<std::string> gesehen;
+  for (const Knoten* eintrag : db.formeln_nach_kategorie(kategorie)) {
+    for (const Knoten& z : eintrag->liste_oder_leer("formelzeichen")) {
+      if (gesehen.insert(z.text_oder("symbol")).second) liste.push_back(z);
+    }
+  }
+  return liste;
+}
+
+// One open dialog per textbook example, target chosen and every field filled.
+std::vector<Fall> faelle_aufbauen() {
+  FormelDB db(std::filesystem::path(VELTRINO_QUELL_DATEN) / "formeln.yaml");
+  const auto datei = std::filesystem::path(VELTRINO_TEST_DATEN) / "lehrbuch_beispiele.yaml";
+  std::vector<Fall> faelle;
+  for (const Knoten& b : formeldatei_lesen(formeldatei_einlesen(datei, datei.string()))) {
+    const Knoten* eintrag = db.suche_nach_id(b.text_oder("id"));
+    if (!eintrag) continue;
+    for (const Knoten& f : eintrag->liste_oder_leer("formeln")) {
+      if (f.text_oder("display_text") != b.text_oder("formel")) continue;
+      auto adapter = berechnung_vorbereiten(f.text_oder("display_text"), f.text_oder("sympy_expression"));
+      if (!adapter) continue;
+      auto zeichen = formelzeichen_der_kategorie(db, eintrag->text_oder("kategorie"));
+      FormelEngine engine(adapter->engine_dict);
+      Fall fall{b.text_oder("id") + " " + b.text_oder("formel") + " -> " + b.text_oder("gesucht"),
+                std::make_unique<RechenDialog>(
+                    nullptr, std::move(engine), std::move(*adapter), f.text_oder("display_text"),
+                    [zeichen](std::string_view n) { return einheit_fuer_symbol(zeichen, n); }),
+                nullptr};
+      QComboBox* auswahl = fall.dialog->var_auswahl;
+      auswahl->setCurrentIndex(auswahl->findText(QString::fromStdString(b.text_oder("gesucht"))));
+      fall.dialog->felder_aufbauen();
+      if (const Knoten* ein = b.finde("eingaben")) {
+        for (const auto& [var, text] : ein->eintraege()) {
+          auto* feld = fall.dialog->findChild<QLineEdit*>(QString::fromStdString("eingabe_" + var));
+          if (!feld) continue;
+          feld->setText(QString::fromStdString(text.text()));
+          fall.letztes = feld;
+        }
+      }
+      if (fall.letztes) faelle.push_back(std::move(fall));
+      break;
+    }
+  }
+  return faelle;
+}
+
+void druecke_return(QLineEdit* feld) {
+  QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(feld, &druck);
+}
+
+std::vector<Fall>& faelle() {
+  static std::vector<Fall> alle = faelle_aufbauen();
+  return alle;
+}
+
+void BM_ReturnAlleBeispiele(benchmark::State& state) {
+  auto& alle = faelle();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    druecke_return(alle[i].letztes);
+    i = (i + 1) % alle.size();
+  }
+  state.SetLabel(std::to_string(alle.size()) + " Beispiele reihum");
+}
+
+void BM_ReturnLangsamstes(benchmark::State& state) {
+  auto& alle = faelle();
+  // the slowest example by the median of a few runs each
+  std::size_t langsamstes = 0;
+  double hoechste = 0;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    std::vector<double> zeiten;
+    for (int k = 0; k < 7; ++k) {
+      auto start = std::chrono::steady_clock::now();
+      druecke_return(alle[i].letztes);
+      zeiten.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(zeiten.begin(), zeiten.begin() + 3, zeiten.end());
+    if (zeiten[3] > hoechste) hoechste = zeiten[3], langsamstes = i;
+  }
+  for (auto _ : state) druecke_return(alle[langsamstes].letztes);
+  state.SetLabel(alle[langsamstes].name);
+}
+
+BENCHMARK(BM_ReturnAlleBeispiele)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReturnLangsamstes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  faelle().clear();
+  benchmark::Shutdown();
+  return 0;
+}
