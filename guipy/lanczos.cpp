@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -50,6 +51,46 @@ std::vector<Gewichte> gewichte(int ein, int aus) {
 
 uchar kanal(float v) { return static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L)); }
 
+// One output pixel of the horizontal pass: the weighted sum of n source pixels of four channels
+// each, written to aus[0..3]. Four independent sums, so that the additions do not wait on each
+// other. With GCC and Clang the four channels are one explicit vector: left to the optimiser, -O3
+// vectorises across the taps instead and is three times slower.
+void pixel_summe(const float* p, const float* w, std::size_t n, float* aus) {
+#if defined(__GNUC__)
+  typedef float Vier __attribute__((vector_size(16)));
+  const auto lade = [](const float* q) {
+    Vier v;
+    std::memcpy(&v, q, sizeof v);
+    return v;
+  };
+  Vier a{}, b{}, c{}, d{};
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4, p += 16) {
+    a += w[k] * lade(p);
+    b += w[k + 1] * lade(p + 4);
+    c += w[k + 2] * lade(p + 8);
+    d += w[k + 3] * lade(p + 12);
+  }
+  for (; k < n; ++k, p += 4) a += w[k] * lade(p);
+  const Vier summe = (a + b) + (c + d);
+  std::memcpy(aus, &summe, sizeof summe);
+#else
+  float a[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0}, c[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4, p += 16) {
+    for (int j = 0; j < 4; ++j) {
+      a[j] += w[k] * p[j];
+      b[j] += w[k + 1] * p[4 + j];
+      c[j] += w[k + 2] * p[8 + j];
+      d[j] += w[k + 3] * p[12 + j];
+    }
+  }
+  for (; k < n; ++k, p += 4)
+    for (int j = 0; j < 4; ++j) a[j] += w[k] * p[j];
+  for (int j = 0; j < 4; ++j) aus[j] = (a[j] + b[j]) + (c[j] + d[j]);
+#endif
+}
+
 }  // namespace
 
 double lanczos3(double x) {
@@ -81,23 +122,8 @@ QImage lanczos_skalieren(const QImage& bild, int breite, int hoehe) {
     float* ziel = zwischen.data() + static_cast<std::size_t>(y) * zeile_aus;
     for (int x = 0; x < breite; ++x) {
       const Gewichte& g = gx[static_cast<std::size_t>(x)];
-      const float* p = zeile.data() + static_cast<std::ptrdiff_t>(g.start) * 4;
-      // Four independent sums, so that the additions do not wait on each other.
-      float a[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0}, c[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
-      const std::size_t n = g.w.size();
-      std::size_t k = 0;
-      for (; k + 4 <= n; k += 4, p += 16) {
-        for (int j = 0; j < 4; ++j) {
-          a[j] += g.w[k] * p[j];
-          b[j] += g.w[k + 1] * p[4 + j];
-          c[j] += g.w[k + 2] * p[8 + j];
-          d[j] += g.w[k + 3] * p[12 + j];
-        }
-      }
-      for (; k < n; ++k, p += 4)
-        for (int j = 0; j < 4; ++j) a[j] += g.w[k] * p[j];
-      for (int j = 0; j < 4; ++j)
-        ziel[static_cast<std::size_t>(x) * 4 + static_cast<std::size_t>(j)] = (a[j] + b[j]) + (c[j] + d[j]);
+      pixel_summe(zeile.data() + static_cast<std::ptrdiff_t>(g.start) * 4, g.w.data(), g.w.size(),
+                  ziel + static_cast<std::size_t>(x) * 4);
     }
   }
 
