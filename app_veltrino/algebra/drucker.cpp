@@ -189,14 +189,18 @@ Text produkt(const ex& e) {
     if (!koeff.denom().is_equal(numeric(1))) nenner.push_back(zahl(koeff.denom()).s);
   }
   // Factors in the order of their text, so that the form never depends on GiNaC's internal order.
-  auto sortiert = [](const std::vector<ex>& faktoren) {
+  // Each factor is printed once: printing it again per use would grow exponentially with nesting.
+  std::vector<Text> oben_text, unten_text;
+  for (const ex& f : oben) oben_text.push_back(druck(f));
+  for (const ex& f : unten) unten_text.push_back(druck(f));
+  auto sortiert = [](const std::vector<Text>& faktoren) {
     std::vector<std::string> texte;
-    for (const ex& f : faktoren) texte.push_back(geklammert(druck(f), PRODUKT));
+    for (const Text& t : faktoren) texte.push_back(geklammert(t, PRODUKT));
     std::sort(texte.begin(), texte.end());
     return texte;
   };
-  for (auto& t : sortiert(oben)) zaehler.push_back(std::move(t));
-  for (auto& t : sortiert(unten)) nenner.push_back(std::move(t));
+  for (auto& t : sortiert(oben_text)) zaehler.push_back(std::move(t));
+  for (auto& t : sortiert(unten_text)) nenner.push_back(std::move(t));
   auto verbinde = [](const std::vector<std::string>& teile) {
     std::string s;
     for (const auto& t : teile) s += (s.empty() ? "" : "*") + t;
@@ -205,11 +209,11 @@ Text produkt(const ex& e) {
   std::string s = zaehler.empty() ? "1" : verbinde(zaehler);
   if (!nenner.empty()) {
     // One factor needs no further brackets: a number, a power, or a sum already in brackets.
-    bool einzeln = nenner.size() == 1 && (unten.empty() || druck(unten[0]).rang != PRODUKT);
+    bool einzeln = nenner.size() == 1 && (unten.empty() || unten_text[0].rang != PRODUKT);
     s += "/" + (einzeln ? nenner[0] : "(" + verbinde(nenner) + ")");
   }
   if (negativ) return {"-" + s, NEGATIV};
-  return {s, zaehler.size() == 1 && nenner.empty() && oben.size() == 1 ? druck(oben[0]).rang : PRODUKT};
+  return {s, zaehler.size() == 1 && nenner.empty() && oben.size() == 1 ? oben_text[0].rang : PRODUKT};
 }
 
 Text potenz(const ex& basis, const ex& exponent) {
