@@ -100,6 +100,7 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   auto* rollbereich = new QScrollArea;
   rollbereich->setFrameShape(QFrame::NoFrame);
   rollbereich->setWidgetResizable(true);
+  rollbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   feldbereich_ = new QWidget;
   auto* feldlayout = new QVBoxLayout(feldbereich_);
   feldlayout->setContentsMargins(0, 0, 0, 0);
@@ -183,6 +184,7 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
     eingabe->setFixedWidth(zeichenbreite(eingabe, 14) + 8);
     auto* hinweis = neues_label("", schrift("DejaVu Sans", 9), FARBE_GRAU);
     hinweis->setObjectName(qt("hinweis_" + var));
+    hinweis->setWordWrap(true);  // long hints wrap inside the dialog's width
     zeile->addSpacing(6);
     zeile->addWidget(eingabe);
     zeile->addSpacing(10);
