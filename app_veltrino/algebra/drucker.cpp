@@ -32,7 +32,8 @@ std::string geklammert(const Text& t, Rang mindestens) { return t.rang < mindest
 bool als_dezimal(const numeric& q) {
   if (q.is_integer() || !q.is_rational() || abs(q.numer()).is_equal(numeric(1))) return false;
   numeric n = q.denom();
-  if (n <= 10) return false;
+  if (n <= 10 || n.int_length() > 100)
+    return false;  // a decimal of at most 30 places has a small denominator
   int stellen = 0;
   while (irem(n, numeric(10)).is_zero()) n = n / 10, ++stellen;
   while (irem(n, numeric(2)).is_zero()) n = n / 2, ++stellen;

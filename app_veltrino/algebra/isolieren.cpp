@@ -23,6 +23,7 @@ bool negativ(const ex& e) {
 void Loeser::isoliere(const ex& links, const ex& rechts, Weg weg) {
   arbeit();
   if (links.is_equal(x_)) {
+    pruefe_groesse(rechts, false);
     loesungen_.push_back({rechts, std::move(weg)});
     return;
   }

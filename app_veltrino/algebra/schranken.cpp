@@ -11,14 +11,20 @@ using namespace GiNaC;
 
 namespace {
 
-constexpr int MAX_ARBEIT = 400;     // recursive steps of one solve
-constexpr double MAX_KNOTEN = 600;  // nodes of an expression the solver works on
-constexpr double MAX_TERME = 400;   // terms that clearing denominators and expand() may build
-constexpr double MAX_GRAD = 64;     // degree of a polynomial the solver expands
-constexpr double SATT = 1e12;       // saturation of the estimates
+constexpr int MAX_ARBEIT = 400;      // recursive steps of one solve
+constexpr double MAX_KNOTEN = 600;   // nodes of an expression the solver works on
+constexpr double MAX_TERME = 400;    // terms that clearing denominators and expand() may build
+constexpr double MAX_GRAD = 64;      // degree of a polynomial the solver expands
+constexpr long MAX_ZAHLBITS = 4096;  // size of an exact number in an expression
+constexpr double SATT = 1e12;        // saturation of the estimates
 
+// Nodes of e; a number of more than MAX_ZAHLBITS bits counts as too many.
 double knoten(const ex& e, double bisher) {
   if (bisher > MAX_KNOTEN) return bisher;
+  if (is_exactly_a<numeric>(e) && ex_to<numeric>(e).is_rational()) {
+    const numeric& z = ex_to<numeric>(e);
+    if (std::max(z.numer().int_length(), z.denom().int_length()) > MAX_ZAHLBITS) return MAX_KNOTEN + 1;
+  }
   double n = bisher + 1;
   for (const ex& t : e) n = knoten(t, n);
   return n;
