@@ -10,12 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app_veltrino/formel_datenbank.h"
 #include "guipy/rechendialog.h"
+#include "guipy/sammlung.h"
 
 using namespace veltrino;
 
@@ -26,17 +26,6 @@ struct Fall {
   std::unique_ptr<RechenDialog> dialog;
   QLineEdit* letztes = nullptr;
 };
-
-std::vector<Knoten> formelzeichen_der_kategorie(const FormelDB& db, const std::string& kategorie) {
-  std::vector<Knoten> liste;
-  std::set<std::string> gesehen;
-  for (const Knoten* eintrag : db.formeln_nach_kategorie(kategorie)) {
-    for (const Knoten& z : eintrag->liste_oder_leer("formelzeichen")) {
-      if (gesehen.insert(z.text_oder("symbol")).second) liste.push_back(z);
-    }
-  }
-  return liste;
-}
 
 // One open dialog per textbook example, target chosen and every field filled.
 std::vector<Fall> faelle_aufbauen() {
@@ -50,7 +39,10 @@ std::vector<Fall> faelle_aufbauen() {
       if (f.text_oder("display_text") != b.text_oder("formel")) continue;
       auto adapter = berechnung_vorbereiten(f.text_oder("display_text"), f.text_oder("sympy_expression"));
       if (!adapter) continue;
-      auto zeichen = formelzeichen_der_kategorie(db, eintrag->text_oder("kategorie"));
+      std::vector<Knoten> eintraege;
+      for (const Knoten* e : db.formeln_nach_kategorie(eintrag->text_oder("kategorie")))
+        eintraege.push_back(*e);
+      std::vector<Knoten> zeichen = sammle(eintraege, eintrag->text_oder("kategorie")).formelzeichen;
       FormelEngine engine(adapter->engine_dict);
       Fall fall{b.text_oder("id") + " " + b.text_oder("formel") + " -> " + b.text_oder("gesucht"),
                 std::make_unique<RechenDialog>(
