@@ -49,9 +49,13 @@ bool ist_dezimalziffer(char32_t cp) {
 }
 
 int ziffernwert(char32_t cp) {
-  int abstand = 0;
-  while (abstand < 10 && ist_dezimalziffer(cp - static_cast<char32_t>(abstand) - 1)) ++abstand;
-  return abstand % 10;
+  if (cp >= '0' && cp <= '9') return static_cast<int>(cp - '0');
+  // Every decimal digit lies in a contiguous run of ten, 0 to 9, and adjacent runs are complete
+  // (the mathematical digits hold five in a row): the distance from the start of the stretch of
+  // digits, modulo ten, is the value.
+  char32_t start = cp;
+  while (start > 0 && ist_dezimalziffer(start - 1)) --start;
+  return static_cast<int>((cp - start) % 10);
 }
 
 bool ist_wortzeichen(char32_t cp) {

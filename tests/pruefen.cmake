@@ -55,6 +55,9 @@ if(TARGET veltrino-pruefen)
     add_test(NAME pruefen_datenverzeichnis COMMAND veltrino-pruefen)
     set_tests_properties(pruefen_datenverzeichnis PROPERTIES
       PASS_REGULAR_EXPRESSION "${_summe}")
+    # The shipped collection has no message, and every computable formula solves for every variable.
+    add_test(NAME pruefen_ausgelieferte_daten_loesbar
+             COMMAND veltrino-pruefen --loesbar "${PROJECT_SOURCE_DIR}/guipy/daten/formeln.yaml")
   endif()
 
   # `cmake --install` puts the program beside the desktop program; the installed copy runs.

@@ -128,6 +128,8 @@ TEST(Parser, RechenbeispieleDerEinheitentexteUndLoesungen) {
       {"sin(30)", {}, -0.988032, "", 1},
       {"asin(0.5)", {}, 0.523599, "rad", 1},
       {"2(3+4)", {}, 14, "", 1},
+      // double-struck digits: the second of five runs of ten in a row
+      {"\U0001D7D9\U0001D7DB", {}, 13, "", 1},
       {"-2^2", {}, -4, "", 1},
       {"8^(1/3)", {}, 2, "", 1},
       {"8^1/3", {}, 8.0 / 3, "", 1},
