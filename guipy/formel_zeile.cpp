@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -141,13 +142,10 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   beschreibung_->setText(beschreibung);
   beschreibung_->setFont(QFont(QStringLiteral("DejaVu Sans"), is_zusatz ? 10 : 11, QFont::Normal));
   beschreibung_->setWordWrap(true);
-  // Lines wrap at 400 pixels; a shorter text keeps its natural width instead of wrapping early.
   const QFontMetrics fm(beschreibung_->font());
-  int natuerlich = 0;
   for (const QString& zeile : beschreibung.split(QLatin1Char('\n')))
-    natuerlich = std::max(natuerlich, fm.horizontalAdvance(zeile) + 1);
-  beschreibung_->setMinimumWidth(std::min(400, natuerlich));
-  beschreibung_->setMaximumWidth(400);
+    beschreibung_natuerlich_ = std::max(beschreibung_natuerlich_, fm.horizontalAdvance(zeile) + 1);
+  beschreibung_einpassen();
   beschreibung_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (berechenbar_) {
     textfarbe(beschreibung_, kBerechenbarText);
@@ -156,6 +154,24 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   }
   layout->addWidget(beschreibung_, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addStretch(1);
+}
+
+// Lines wrap at 400 pixels; a shorter text keeps its natural width instead of wrapping early. Beside
+// a long formula the row may have less room than that: the description then wraps within the row
+// instead of running past the column's edge.
+void FormelZeile::beschreibung_einpassen() {
+  constexpr int kUmbruch = 400;
+  constexpr int kMindestens = 120;
+  int breite = kUmbruch;
+  if (width() > 0) breite = std::min(breite, width() - 15 - 15 - text_->width() - 15);
+  breite = std::max(kMindestens, breite);
+  beschreibung_->setMinimumWidth(std::min(breite, beschreibung_natuerlich_));
+  beschreibung_->setMaximumWidth(breite);
+}
+
+void FormelZeile::resizeEvent(QResizeEvent* ereignis) {
+  QFrame::resizeEvent(ereignis);
+  beschreibung_einpassen();
 }
 
 bool FormelZeile::eventFilter(QObject* objekt, QEvent* ereignis) {

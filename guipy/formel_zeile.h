@@ -58,13 +58,17 @@ class FormelZeile : public QFrame {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
+  void beschreibung_einpassen();
+
   Knoten formel_;  // the copy a click hands on
   bool berechenbar_ = false;
   FormelKlick klick_;
   FormelText* text_ = nullptr;
   QLabel* beschreibung_ = nullptr;
+  int beschreibung_natuerlich_ = 0;  // pixel width of its longest line, unwrapped
 };
 
 }  // namespace veltrino

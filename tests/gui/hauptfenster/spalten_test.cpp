@@ -181,6 +181,36 @@ class SpaltenTest : public QObject {
     }
   }
 
+  // Beside a long formula the description wraps within the row instead of running past its edge;
+  // beside a short one it keeps its 400-pixel lines.
+  void beschreibung_bleibt_in_der_zeile() {
+    const std::string lang =
+        "Brinellhärte nach DIN EN ISO 6506-1: Prüfkraft (in kp) bezogen auf die "
+        "Kalottenoberfläche des Eindrucks";
+    struct Fall {
+      std::string display;
+      int zeilenbreite;
+    };
+    const Fall faelle[] = {
+        {"HBW = 0.102*2*F/(pi*D*(D - sqrt(D^2 - d^2)))", 780},
+        {"x = y", 780},
+        {"HBW = 0.102*2*F/(pi*D*(D - sqrt(D^2 - d^2)))", 1200},
+    };
+    for (const Fall& f : faelle) {
+      QWidget rahmen;
+      auto* zeile = new FormelZeile(formel(f.display, "", "", lang), true, false, {}, &rahmen);
+      zeile->resize(f.zeilenbreite, 80);
+      rahmen.show();
+      QApplication::processEvents();
+      const QLabel* b = zeile->beschreibung();
+      const QString fall = QString::fromStdString(f.display) + " bei " + QString::number(f.zeilenbreite);
+      QVERIFY2(b->geometry().right() <= zeile->width() - 15, qPrintable(fall));
+      QVERIFY2(b->width() <= 400, qPrintable(fall));
+      if (zeile->text_feld()->width() + 400 + 45 <= f.zeilenbreite)
+        QVERIFY2(b->width() >= 390, qPrintable(fall));
+    }
+  }
+
   void symbolliste_ordnung_und_format() {
     Sammlung s;
     s.formelzeichen = {zeichen("A", "mm^2", "Fläche"), zeichen("sigma_z", "N/mm^2", "Spannung"),
