@@ -1,5 +1,7 @@
 #include "guipy/formel_spalte.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -13,7 +15,7 @@ FormelSpalte::FormelSpalte(FormelKlick klick, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setWidgetResizable(true);
+  setWidgetResizable(false);
 
   // White canvas; the container sits at its top and takes its width, white shows below it.
   auto* leinwand = new QWidget;
@@ -45,8 +47,32 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   for (const Knoten& f : sammlung.formeln) (f.text_oder("typ") == "zusatz" ? zusatz : haupt).push_back(&f);
 
   for (std::size_t i = 0; i < haupt.size(); ++i) zeile_hinzufuegen(*haupt[i], i % 2 == 0);
-  if (zusatz.empty()) return;
+  if (!zusatz.empty()) zusatz_hinzufuegen(zusatz);
+  groesse_neu_berechnen();
+}
 
+// The canvas takes the width of the view and the height its rows need at that width (at least the
+// view's height, so that white shows below the last row); the scroll range follows from it. Done
+// here rather than by the scroll area itself, which keeps the previous height after a rebuild and
+// then squeezes the rows of a longer category into it.
+void FormelSpalte::groesse_neu_berechnen() {
+  // New rows would become visible only on the next pass of the event loop; until then the layout
+  // does not count them.
+  for (QWidget* w : container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setVisible(true);
+  const int breite = viewport()->width();
+  container_->layout()->invalidate();
+  container_->layout()->activate();
+  int hoehe = container_->hasHeightForWidth() ? container_->heightForWidth(breite) : 0;
+  hoehe = std::max({hoehe, container_->minimumSizeHint().height(), viewport()->height()});
+  widget()->resize(breite, hoehe);
+}
+
+void FormelSpalte::resizeEvent(QResizeEvent* ereignis) {
+  QScrollArea::resizeEvent(ereignis);
+  groesse_neu_berechnen();
+}
+
+void FormelSpalte::zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz) {
   auto* balken = new QFrame;
   balken->setObjectName(QStringLiteral("zusatz_balken"));
   balken->setFixedHeight(2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <vector>
 
 #include "guipy/formel_zeile.h"
 #include "guipy/sammlung.h"
@@ -20,7 +21,13 @@ class FormelSpalte : public QScrollArea {
   // Adds one row at the bottom, followed by its separator line.
   void zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz = false);
 
+ protected:
+  void resizeEvent(QResizeEvent* ereignis) override;
+
  private:
+  void zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz);
+  void groesse_neu_berechnen();
+
   FormelKlick klick_;
   QWidget* container_ = nullptr;
 };

@@ -113,6 +113,25 @@ class SpaltenTest : public QObject {
     QCOMPARE(spalte.container()->findChildren<FormelZeile*>().size(), 1);
   }
 
+  // After a category with few rows, one with many rows gets the room each row needs: the column
+  // scrolls instead of squeezing the rows into the previous height.
+  void mehr_zeilen_nach_wenigen_werden_nicht_gestaucht() {
+    FormelSpalte spalte({});
+    spalte.resize(500, 200);
+    spalte.show();
+    for (int anzahl : {1, 12, 2, 30}) {
+      Sammlung s;
+      for (int i = 0; i < anzahl; ++i)
+        s.formeln.push_back(
+            formel("x_" + std::to_string(i) + " = a*b", "a*b", "", "Beschreibung der Formel"));
+      spalte.render(s);
+      QApplication::processEvents();
+      for (const FormelZeile* z : spalte.container()->findChildren<FormelZeile*>())
+        QVERIFY2(z->height() >= z->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1 Zeilen: Höhe %2").arg(anzahl).arg(z->height())));
+    }
+  }
+
   void tiefgestellter_index() {
     // sigma_z = F/A is σ_z = F/A after the prettifier: σ, a lowered z, " = F/A", 11 cells wide.
     FormelText feld(QStringLiteral("σ_z = F/A"), false, Qt::white);
