@@ -26,31 +26,16 @@ const Knoten::Abbildung& leere_abbildung() {
 
 Knoten::Knoten() = default;
 
-Knoten Knoten::aus_text(std::string text) {
-  auto d = std::make_shared<Daten>();
-  d->art = Art::Text;
-  d->text = std::move(text);
+Knoten Knoten::mit(Daten daten) {
   Knoten k;
-  k.d_ = std::move(d);
+  k.d_ = std::make_shared<const Daten>(std::move(daten));
   return k;
 }
 
-Knoten Knoten::aus_liste(Liste elemente) {
-  auto d = std::make_shared<Daten>();
-  d->art = Art::Liste;
-  d->liste = std::move(elemente);
-  Knoten k;
-  k.d_ = std::move(d);
-  return k;
-}
-
+Knoten Knoten::aus_text(std::string text) { return mit({Art::Text, std::move(text), {}, {}}); }
+Knoten Knoten::aus_liste(Liste elemente) { return mit({Art::Liste, {}, std::move(elemente), {}}); }
 Knoten Knoten::aus_abbildung(Abbildung eintraege) {
-  auto d = std::make_shared<Daten>();
-  d->art = Art::Abbildung;
-  d->abbildung = std::move(eintraege);
-  Knoten k;
-  k.d_ = std::move(d);
-  return k;
+  return mit({Art::Abbildung, {}, {}, std::move(eintraege)});
 }
 
 Knoten::Art Knoten::art() const { return d_ ? d_->art : Art::Null; }

@@ -53,6 +53,7 @@ class Knoten {
 
  private:
   struct Daten;
+  static Knoten mit(Daten daten);
   std::shared_ptr<const Daten> d_;
 };
 
