@@ -2,7 +2,7 @@
 // with bound input quantities, as the calculation run evaluates them.
 #include <benchmark/benchmark.h>
 
-#include "app_veltrino/einheiten.h"
+#include "einheiten/einheiten.h"
 
 namespace {
 

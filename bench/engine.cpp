@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/formel_engine.h"
-#include "tests/logik/engine/korpus.h"
+#include "engine/formel_engine.h"
+#include "logik/engine/korpus.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "guipy/rechendialog.h"
-#include "guipy/sammlung.h"
+#include "formeldatei/formel_datenbank.h"
+#include "kern/sammlung.h"
+#include "rechendialog.h"
 
 using namespace veltrino;
 

@@ -12,14 +12,14 @@
 #include <fstream>
 #include <string>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "bench/testdatei.h"
-#include "guipy/bild_laden.h"
-#include "guipy/formel_spalte.h"
-#include "guipy/gui_veltrino.h"
-#include "guipy/kategorie_menue.h"
-#include "guipy/lanczos.h"
-#include "guipy/symbol_liste.h"
+#include "bild_laden.h"
+#include "formel_spalte.h"
+#include "formeldatei/formel_datenbank.h"
+#include "gui_veltrino.h"
+#include "kategorie_menue.h"
+#include "lanczos.h"
+#include "symbol_liste.h"
+#include "testdatei.h"
 
 using namespace veltrino;
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "app_veltrino/daten_yaml.h"
-#include "app_veltrino/formel_datenbank.h"
-#include "bench/testdatei.h"
+#include "formeldatei/formel_datenbank.h"
+#include "formeldatei/yaml_lesen.h"
+#include "testdatei.h"
 
 namespace {
 

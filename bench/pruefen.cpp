@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app_veltrino/daten_yaml.h"
-#include "app_veltrino/validierung.h"
-#include "bench/testdatei.h"
+#include "formeldatei/yaml_lesen.h"
+#include "testdatei.h"
+#include "validierung/validierung.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_engine.h"
+#include "engine/formel_engine.h"
+#include "fehler.h"
 
 namespace {
 

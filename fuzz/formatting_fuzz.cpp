@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app_veltrino/formatting.h"
-#include "app_veltrino/formatting_tabellen.h"
-#include "app_veltrino/formatting_unicode.h"
+#include "text/formatting.h"
+#include "text/formatting_tabellen.h"
+#include "text/unicode.h"
 
 namespace {
 

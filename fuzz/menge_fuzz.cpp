@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app_veltrino/einheiten.h"
-#include "app_veltrino/fehler.h"
+#include "einheiten/einheiten.h"
+#include "fehler.h"
 
 namespace {
 

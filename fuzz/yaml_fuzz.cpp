@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app_veltrino/daten.h"
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_datenbank.h"
+#include "fehler.h"
+#include "formeldatei/formel_datenbank.h"
+#include "formeldatei/knoten.h"
 
 namespace {
 

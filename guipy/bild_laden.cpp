@@ -1,18 +1,14 @@
-#include "guipy/bild_laden.h"
+#include "bild_laden.h"
 
 #include <QImageReader>
 
-#include "guipy/bildmasse.h"
-#include "guipy/lanczos.h"
+#include "kern/bildmasse.h"
+#include "lanczos.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
 namespace {
-
-QString als_qt(const std::filesystem::path& pfad) {
-  const auto u8 = pfad.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
-}
 
 GeladenesBild fehlschlag(const QImageReader& leser) {
   QString text = leser.errorString();
@@ -34,7 +30,7 @@ QSize verkleinerte_dekodierung(QSize original, Groesse ziel) {
 }  // namespace
 
 GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breite, int box_hoehe) {
-  QImageReader leser(als_qt(pfad));
+  QImageReader leser(pfad_qt(pfad));
   const QSize original = leser.size();
   if (!original.isValid()) {
     QImage bild = leser.read();
@@ -53,7 +49,7 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
 }
 
 GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite, int grenze_hoehe) {
-  QImageReader leser(als_qt(pfad));
+  QImageReader leser(pfad_qt(pfad));
   QImage bild = leser.read();
   if (bild.isNull()) return fehlschlag(leser);
   const Groesse ziel = ansicht_groesse(bild.width(), bild.height(), grenze_breite, grenze_hoehe);

@@ -1,4 +1,4 @@
-#include "guipy/bildansicht.h"
+#include "bildansicht.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "guipy/bild_laden.h"
-#include "guipy/bildmasse.h"
-#include "guipy/widget_hilfen.h"
+#include "bild_laden.h"
+#include "kern/bildmasse.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 

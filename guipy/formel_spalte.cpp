@@ -1,11 +1,11 @@
-#include "guipy/formel_spalte.h"
+#include "formel_spalte.h"
 
 #include <algorithm>
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "guipy/widget_hilfen.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 

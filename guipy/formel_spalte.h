@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <vector>
 
-#include "guipy/formel_zeile.h"
-#include "guipy/sammlung.h"
+#include "formel_zeile.h"
+#include "kern/sammlung.h"
 
 namespace veltrino {
 

@@ -1,4 +1,4 @@
-#include "guipy/formel_zeile.h"
+#include "formel_zeile.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app_veltrino/formatting.h"
-#include "app_veltrino/formatting_unicode.h"
-#include "guipy/widget_hilfen.h"
+#include "formeldatei/eintrag.h"
+#include "text/formatting.h"
+#include "text/unicode.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
@@ -53,11 +54,6 @@ std::vector<TextStueck> zerlege_indizes(const QString& anzeige) {
   }
   if (!normal.empty()) stuecke.push_back({aus_ucs4(normal), false});
   return stuecke;
-}
-
-std::string formel_beschreibung(const Knoten& formel) {
-  if (formel.hat("bedeutung")) return formel.text_oder("bedeutung");
-  return formel.text_oder("beschreibung");
 }
 
 FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app_veltrino/daten.h"
+#include "formeldatei/knoten.h"
 
 class QLabel;
 
@@ -25,9 +25,6 @@ struct TextStueck {
 // Splits at every underscore followed by word characters: the underscore is dropped and the
 // whole run of word characters after it (further underscores included) is an index.
 std::vector<TextStueck> zerlege_indizes(const QString& anzeige);
-
-// The shown description of a formula: `bedeutung` when present, else `beschreibung`.
-std::string formel_beschreibung(const Knoten& formel);
 
 // The one-line, read-only field of a formula text: a text document drawn on the row's background
 // with an inner margin of 5 by 2. A plain widget, not an editor: a category shows dozens of them.

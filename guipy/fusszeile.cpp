@@ -1,4 +1,4 @@
-#include "guipy/fusszeile.h"
+#include "fusszeile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "guipy/bild_laden.h"
-#include "guipy/unterpfad.h"
-#include "guipy/widget_hilfen.h"
+#include "bild_laden.h"
+#include "kern/unterpfad.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 

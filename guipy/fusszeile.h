@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "guipy/sammlung.h"
+#include "kern/sammlung.h"
 
 class QScrollArea;
 class QScrollBar;

@@ -1,4 +1,4 @@
-#include "guipy/gui_veltrino.h"
+#include "gui_veltrino.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,17 +14,17 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "guipy/bildansicht.h"
-#include "guipy/bildmasse.h"
-#include "guipy/formel_spalte.h"
-#include "guipy/fusszeile.h"
-#include "guipy/hilfe.h"
-#include "guipy/kategorie_menue.h"
-#include "guipy/mausrad.h"
-#include "guipy/pfade.h"
-#include "guipy/symbol_liste.h"
-#include "guipy/tabelle_oeffnen.h"
-#include "guipy/widget_hilfen.h"
+#include "bildansicht.h"
+#include "formel_spalte.h"
+#include "fusszeile.h"
+#include "hilfe.h"
+#include "kategorie_menue.h"
+#include "kern/bildmasse.h"
+#include "kern/pfade.h"
+#include "mausrad.h"
+#include "symbol_liste.h"
+#include "tabelle_oeffnen.h"
+#include "widget_hilfen.h"
 
 #ifndef VELTRINO_AUTOR
 #define VELTRINO_AUTOR "Veltrino-Team"

@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app_veltrino/daten.h"
-#include "app_veltrino/formel_datenbank.h"
-#include "guipy/sammlung.h"
+#include "formeldatei/formel_datenbank.h"
+#include "formeldatei/knoten.h"
+#include "kern/sammlung.h"
+#include "version.h"
 
 class QLabel;
 class QMainWindow;
@@ -28,8 +29,6 @@ class Fusszeile;
 class FormelSpalte;
 class SymbolListe;
 class MausradFilter;
-
-inline constexpr const char* PROJEKT_VERSION = "pak-v0.2.1";
 
 class VeltrinoApp : public QObject {
   Q_OBJECT

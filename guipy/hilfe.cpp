@@ -1,4 +1,4 @@
-#include "guipy/hilfe.h"
+#include "hilfe.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "guipy/gui_veltrino.h"
-#include "guipy/widget_hilfen.h"
+#include "gui_veltrino.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 

@@ -1,4 +1,4 @@
-#include "guipy/kategorie_menue.h"
+#include "kategorie_menue.h"
 
 #include <QAction>
 #include <QMenu>

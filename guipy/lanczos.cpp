@@ -1,4 +1,4 @@
-#include "guipy/lanczos.h"
+#include "lanczos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "guipy/gui_veltrino.h"
-#include "guipy/uebersetzung.h"
+#include "gui_veltrino.h"
+#include "uebersetzung.h"
 
 int main(int argc, char** argv) {
   // QApplication reads options such as -platform or -stylesheet from argv; hand it the

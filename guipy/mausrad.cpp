@@ -1,4 +1,4 @@
-#include "guipy/mausrad.h"
+#include "mausrad.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
 // The calculation dialog's window, its input rows and the live check.
-#include "guipy/rechendialog.h"
+#include "rechendialog.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app_veltrino/formatting.h"
+#include "text/formatting.h"
 
 namespace veltrino {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app_veltrino/daten.h"
-#include "app_veltrino/formel_engine.h"
-#include "guipy/berechnung.h"
-#include "guipy/sammlung.h"
+#include "engine/formel_engine.h"
+#include "formeldatei/knoten.h"
+#include "kern/berechnung.h"
+#include "kern/sammlung.h"
 
 class QComboBox;
 class QLabel;

@@ -3,8 +3,9 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "guipy/gui_veltrino.h"
-#include "guipy/rechendialog.h"
+#include "gui_veltrino.h"
+#include "rechendialog.h"
+#include "text/text.h"
 
 namespace veltrino {
 
@@ -16,7 +17,7 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 std::optional<AdapterErgebnis> _berechnung_adapter(QWidget* eltern, const Knoten& frm) {
   std::string display_text = frm.text_oder("display_text");
-  std::string expr_str(getrimmt(frm.text_oder("sympy_expression")));
+  std::string expr_str(trimmen(frm.text_oder("sympy_expression")));
   try {
     return berechnung_vorbereiten(display_text, expr_str);
   } catch (const std::exception& e) {

@@ -1,11 +1,12 @@
-#include "guipy/symbol_liste.h"
+#include "symbol_liste.h"
 
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <algorithm>
 
-#include "app_veltrino/formatting.h"
+#include "formeldatei/eintrag.h"
+#include "text/formatting.h"
 
 namespace veltrino {
 
@@ -16,11 +17,6 @@ QFont dejavu(bool fett) {
 }
 
 }  // namespace
-
-std::string symbol_beschreibung(const Knoten& zeichen) {
-  if (zeichen.hat("beschreibung")) return zeichen.text_oder("beschreibung");
-  return zeichen.text_oder("bedeutung");
-}
 
 SymbolListe::SymbolListe(QWidget* parent) : QTextEdit(parent) {
   setObjectName(QStringLiteral("symbol_list"));

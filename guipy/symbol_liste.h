@@ -4,12 +4,9 @@
 
 #include <QTextEdit>
 
-#include "guipy/sammlung.h"
+#include "kern/sammlung.h"
 
 namespace veltrino {
-
-// The shown description of a symbol: `beschreibung` when present, else `bedeutung`.
-std::string symbol_beschreibung(const Knoten& zeichen);
 
 class SymbolListe : public QTextEdit {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "guipy/tabelle_oeffnen.h"
+#include "tabelle_oeffnen.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -8,16 +8,13 @@
 #include <QWidget>
 #include <system_error>
 
-#include "guipy/unterpfad.h"
+#include "kern/unterpfad.h"
+#include "text/text.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
 namespace {
-
-QString als_qt(const std::filesystem::path& pfad) {
-  const auto u8 = pfad.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
-}
 
 void startfehler(QWidget* eltern, const QString& text) {
   QMessageBox::critical(eltern, QStringLiteral("Fehler"),
@@ -53,10 +50,9 @@ void tabelle_oeffnen(QWidget* eltern, const std::filesystem::path& tabellen_ordn
   const auto pfad = unterpfad(tabellen_ordner, datei);
   std::error_code fehler;
   if (!pfad || !std::filesystem::exists(*pfad, fehler)) {
-    const std::filesystem::path gezeigt =
-        tabellen_ordner / std::filesystem::path(std::u8string(datei.begin(), datei.end()));
+    const std::filesystem::path gezeigt = tabellen_ordner / text_als_pfad(datei);
     QMessageBox::warning(eltern, QStringLiteral("Hinweis"),
-                         QStringLiteral("Datei nicht gefunden:\n") + als_qt(gezeigt));
+                         QStringLiteral("Datei nicht gefunden:\n") + pfad_qt(gezeigt));
     return;
   }
   // Absolute, so that no file name can be read as an option of the viewer.
@@ -65,7 +61,7 @@ void tabelle_oeffnen(QWidget* eltern, const std::filesystem::path& tabellen_ordn
     startfehler(eltern, QString::fromStdString(fehler.message()));
     return;
   }
-  const QString text = als_qt(absolut);
+  const QString text = pfad_qt(absolut);
 #if defined(Q_OS_WIN)
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(text)))
     startfehler(eltern, QStringLiteral("Keine Anwendung zum Öffnen dieser Datei gefunden."));

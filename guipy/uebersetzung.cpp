@@ -1,4 +1,4 @@
-#include "guipy/uebersetzung.h"
+#include "uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

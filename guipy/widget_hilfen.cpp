@@ -1,10 +1,13 @@
-#include "guipy/widget_hilfen.h"
+#include "widget_hilfen.h"
+#include "text/text.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace veltrino {
+
+QString pfad_qt(const std::filesystem::path& pfad) { return QString::fromStdString(pfad_als_text(pfad)); }
 
 void faerben(QWidget* w, const QColor& hintergrund, const QColor& text) {
   QPalette p = w->palette();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <Qt>
+#include <filesystem>
 
 class QFrame;
 class QWidget;
@@ -19,6 +21,8 @@ void textfarbe(QWidget* w, const QColor& text);
 // The widget inside a margin: the layouts' way of giving one widget an outer margin.
 QWidget* mit_rand(QWidget* inhalt, int links, int oben, int rechts, int unten,
                   Qt::Alignment ausrichtung = Qt::Alignment());
+// A path as Qt text, from its UTF-8 form.
+QString pfad_qt(const std::filesystem::path& pfad);
 // A sunken separator line, horizontal or vertical.
 QFrame* trennlinie(Qt::Orientation richtung);
 

@@ -2,7 +2,7 @@
 # names exists and is a PNG/JPEG/PDF file. A fixture with one fault of each kind shows that the
 # check finds them and says which entry and file.
 add_executable(daten_vollstaendig "${CMAKE_CURRENT_SOURCE_DIR}/daten_vollstaendig/pruefe_daten.cpp")
-target_link_libraries(daten_vollstaendig PRIVATE veltrino_daten veltrino_pfade veltrino_optionen)
+target_link_libraries(daten_vollstaendig PRIVATE veltrino_kern veltrino_optionen)
 
 add_test(NAME daten_vollstaendig COMMAND daten_vollstaendig "${PROJECT_SOURCE_DIR}/guipy/daten")
 add_test(NAME daten_vollstaendig_fehler

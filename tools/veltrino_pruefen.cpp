@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_datenbank.h"
-#include "app_veltrino/validierung.h"
-#include "app_veltrino/validierung_intern.h"
-#include "app_veltrino/validierung_loesbar.h"
-#include "guipy/pfade.h"
+#include "fehler.h"
+#include "formeldatei/formel_datenbank.h"
+#include "kern/pfade.h"
+#include "text/text.h"
+#include "validierung/intern.h"
+#include "validierung/loesbar.h"
+#include "validierung/validierung.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::optional<Optionen> lies_optionen(int argc, char** argv) {
 }
 
 std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
-  std::string name = "Eintrag " + _ganzzahl(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
+  std::string name = "Eintrag " + ganzzahl_text(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
   if (const std::string id = eintrag.text_oder("id"); !id.empty()) name += " (id: " + id + ")";
   return name;
 }
@@ -142,9 +143,9 @@ int pruefe_datei(const Optionen& o) {
     }
     bericht += "\n";
   }
-  bericht += "Einträge geprüft: " + _ganzzahl(db->formeln.size()) +
-             ", mit Meldungen: " + _ganzzahl(betroffen) + ", Warnungen: " + _ganzzahl(warnungen) +
-             ", Hinweise: " + _ganzzahl(hinweise) + "\n";
+  bericht += "Einträge geprüft: " + ganzzahl_text(db->formeln.size()) +
+             ", mit Meldungen: " + ganzzahl_text(betroffen) + ", Warnungen: " + ganzzahl_text(warnungen) +
+             ", Hinweise: " + ganzzahl_text(hinweise) + "\n";
   schreibe(stdout, bericht);
   return betroffen == 0 ? kOhneMeldungen : kMitMeldungen;
 }

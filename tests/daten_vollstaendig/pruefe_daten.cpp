@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "guipy/pfade.h"
+#include "formeldatei/formel_datenbank.h"
+#include "kern/pfade.h"
 
 namespace fs = std::filesystem;
 

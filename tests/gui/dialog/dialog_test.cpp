@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "guipy/gui_veltrino.h"
-#include "guipy/rechendialog.h"
+#include "formeldatei/formel_datenbank.h"
+#include "gui_veltrino.h"
+#include "rechendialog.h"
 
 using namespace veltrino;
 

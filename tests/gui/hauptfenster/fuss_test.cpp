@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "guipy/bildansicht.h"
-#include "guipy/gui_veltrino.h"
+#include "bildansicht.h"
+#include "gui_veltrino.h"
 #include "hilfen.h"
 
 using namespace veltrino;

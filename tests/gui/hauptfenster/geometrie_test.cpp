@@ -1,8 +1,8 @@
 // Window geometry, thumbnail and enlarged-view sizes, and the confinement of data file names.
 #include <QTest>
 
-#include "guipy/bildmasse.h"
-#include "guipy/unterpfad.h"
+#include "kern/bildmasse.h"
+#include "kern/unterpfad.h"
 
 using namespace veltrino;
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "guipy/lanczos.h"
+#include "lanczos.h"
 
 using namespace veltrino;
 

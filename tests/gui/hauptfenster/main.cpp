@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "guipy/uebersetzung.h"
+#include "uebersetzung.h"
 
 int lauf_geometrie_test(int argc, char** argv);
 int lauf_menue_test(int argc, char** argv);

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
-#include "guipy/gui_veltrino.h"
+#include "gui_veltrino.h"
 #include "hilfen.h"
 
 using namespace veltrino;

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "guipy/gui_veltrino.h"
-#include "guipy/hilfe.h"
+#include "gui_veltrino.h"
+#include "hilfe.h"
 #include "hilfen.h"
 
 using namespace veltrino;

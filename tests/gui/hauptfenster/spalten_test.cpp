@@ -8,10 +8,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "guipy/formel_spalte.h"
-#include "guipy/gui_veltrino.h"
-#include "guipy/symbol_liste.h"
+#include "formel_spalte.h"
+#include "gui_veltrino.h"
 #include "hilfen.h"
+#include "symbol_liste.h"
 
 using namespace veltrino;
 
@@ -191,7 +191,10 @@ class SpaltenTest : public QObject {
     const Fall faelle[] = {
         {formel("x", "", "", "erste<br>zweite"), "erste\nzweite"},
         {formel("x", "", "", std::nullopt, "nur beschreibung"), "nur beschreibung"},
-        {formel("x", "", "", "", "verdeckt"), ""},
+        // One rule with the entry check: an empty or blank `bedeutung` leaves the word to `beschreibung`.
+        {formel("x", "", "", "", "nicht verdeckt"), "nicht verdeckt"},
+        {formel("x", "", "", "  ", "nicht verdeckt"), "nicht verdeckt"},
+        {formel("x", "", "", "", ""), ""},
         {formel("x", "", "", "Winkel alpha_1"), "Winkel α₁"},
     };
     for (const Fall& f : faelle) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "tests/logik/daten/temp_datei.h"
+#include "formeldatei/formel_datenbank.h"
+#include "logik/daten/temp_datei.h"
 
 namespace veltrino {
 namespace {

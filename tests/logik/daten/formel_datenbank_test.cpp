@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_datenbank.h"
+#include "fehler.h"
+#include "formeldatei/formel_datenbank.h"
 
 namespace veltrino {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/daten_yaml.h"
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_datenbank.h"
+#include "fehler.h"
+#include "formeldatei/formel_datenbank.h"
+#include "formeldatei/yaml_lesen.h"
 
 namespace veltrino {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/einheiten.h"
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formatting.h"
+#include "einheiten/einheiten.h"
+#include "fehler.h"
 #include "pruefhilfe.h"
+#include "text/formatting.h"
 
 namespace veltrino {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "app_veltrino/einheiten.h"
+#include "einheiten/einheiten.h"
 
 namespace veltrino::test {
 

@@ -3,8 +3,8 @@
 
 #include <numbers>
 
-#include "app_veltrino/einheiten.h"
-#include "app_veltrino/fehler.h"
+#include "einheiten/einheiten.h"
+#include "fehler.h"
 #include "pruefhilfe.h"
 
 namespace veltrino {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_engine.h"
+#include "engine/formel_engine.h"
+#include "fehler.h"
 
 namespace veltrino {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <random>
 
-#include "app_veltrino/einheiten.h"
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/formel_engine.h"
-#include "tests/logik/engine/korpus.h"
+#include "einheiten/einheiten.h"
+#include "engine/formel_engine.h"
+#include "fehler.h"
+#include "logik/engine/korpus.h"
 
 namespace veltrino {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app_veltrino/einheiten.h"
-#include "app_veltrino/formel_engine.h"
+#include "einheiten/einheiten.h"
+#include "engine/formel_engine.h"
 
 namespace veltrino {
 namespace {

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app_veltrino/formel_datenbank.h"
-#include "app_veltrino/formel_engine.h"
-#include "guipy/berechnung.h"
+#include "engine/formel_engine.h"
+#include "formeldatei/formel_datenbank.h"
+#include "kern/berechnung.h"
+#include "kern/sammlung.h"
+#include "text/text.h"
 
 namespace veltrino {
 namespace {
@@ -27,16 +28,11 @@ std::optional<double> zahl(std::string text) {
   return wert;
 }
 
-// The symbol list of a category as the main window merges it: the first record per symbol text.
+// The symbol list of a category as the main window merges it.
 std::vector<Knoten> formelzeichen_der_kategorie(const FormelDB& db, const std::string& kategorie) {
-  std::vector<Knoten> liste;
-  std::set<std::string> gesehen;
-  for (const Knoten* eintrag : db.formeln_nach_kategorie(kategorie)) {
-    for (const Knoten& z : eintrag->liste_oder_leer("formelzeichen")) {
-      if (gesehen.insert(z.text_oder("symbol")).second) liste.push_back(z);
-    }
-  }
-  return liste;
+  std::vector<Knoten> eintraege;
+  for (const Knoten* eintrag : db.formeln_nach_kategorie(kategorie)) eintraege.push_back(*eintrag);
+  return sammle(eintraege, kategorie).formelzeichen;
 }
 
 // The numbers and what follows them in the result lines ("σ = 150 N/mm^2   (...)").
@@ -135,7 +131,7 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
       double toleranz = std::max(std::fabs(*erwartet) * 5e-3, 1e-12);
       if (std::fabs(z.wert - *erwartet) > toleranz) continue;
       getroffen = true;
-      std::string_view e_getrimmt = getrimmt(einheit);
+      std::string_view e_getrimmt = trimmen(einheit);
       if (!e_getrimmt.empty() && e_getrimmt != "1") {
         EXPECT_EQ(z.rest.substr(0, einheit.size() + 1), " " + einheit)
             << "nicht in der Einheit gezeigt: " << text;

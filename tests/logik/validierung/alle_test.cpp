@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/validierung.h"
-#include "tests/logik/validierung/hilfen.h"
-#include "tests/logik/validierung/meldungen.h"
+#include "fehler.h"
+#include "logik/validierung/hilfen.h"
+#include "logik/validierung/meldungen.h"
+#include "validierung/validierung.h"
 
 namespace veltrino {
 namespace {

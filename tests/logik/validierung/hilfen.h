@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app_veltrino/daten.h"
-#include "app_veltrino/daten_yaml.h"
-#include "app_veltrino/validierung.h"
+#include "formeldatei/knoten.h"
+#include "formeldatei/yaml_lesen.h"
+#include "validierung/validierung.h"
 
 namespace veltrino::test {
 

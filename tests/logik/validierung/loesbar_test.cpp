@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/validierung_loesbar.h"
-#include "tests/logik/validierung/hilfen.h"
+#include "logik/validierung/hilfen.h"
+#include "validierung/loesbar.h"
 
 namespace veltrino {
 namespace {

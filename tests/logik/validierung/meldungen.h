@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app_veltrino/validierung.h"
+#include "validierung/validierung.h"
 
 namespace veltrino::test {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app_veltrino/fehler.h"
-#include "app_veltrino/validierung.h"
-#include "tests/logik/validierung/hilfen.h"
-#include "tests/logik/validierung/meldungen.h"
+#include "fehler.h"
+#include "logik/validierung/hilfen.h"
+#include "logik/validierung/meldungen.h"
+#include "validierung/validierung.h"
 
 namespace veltrino {
 namespace {
@@ -44,9 +44,11 @@ formelzeichen: [{symbol: a}, {symbol: a}, {symbol: σ}, {symbol: sigma}]
   });
 }
 
-TEST(Stufe0, DoppelteSymboleNennenDenLetztenEintragInCodepunktFolge) {
+// Our rule, kept alike in the window, the dialog and the check: a symbol defined twice is defined
+// by its first record, so the check tests the unit the dialog will use and names that record.
+TEST(Stufe0, DoppelteSymboleNennenDenErstenEintragInCodepunktFolge) {
   pruefe_faelle({
-      {"σ dann sigma: der spätere leere Wert gilt",
+      {"σ dann sigma: der erste Wert gilt, wie im Berechnungsdialog",
        R"(
 formeln:
   - {display_text: F = sigma*A, sympy_expression: sigma*A, bedeutung: Kraft}
@@ -56,19 +58,30 @@ formelzeichen:
   - {symbol: F, einheit: N}
   - {symbol: A, einheit: mm^2}
 )",
+       {doppelt("σ", 2)}},
+      {"sigma ohne Einheit, dann σ mit Einheit: die erste Definition hat keine",
+       R"(
+formeln:
+  - {display_text: F = sigma*A, sympy_expression: sigma*A, bedeutung: Kraft}
+formelzeichen:
+  - {symbol: sigma}
+  - {symbol: σ, einheit: N/mm^2}
+  - {symbol: F, einheit: N}
+  - {symbol: A, einheit: mm^2}
+)",
        {doppelt("sigma", 2), ohne_einheit(1, "sigma")}},
       {"F_1 dann F1",
        R"(
 formeln: [{display_text: F1 = 2, bedeutung: b, typ: anzeige}]
 formelzeichen: [{symbol: F_1, einheit: N}, {symbol: " F1 ", einheit: N}]
 )",
-       {doppelt("F1", 2)}},
+       {doppelt("F_1", 2)}},
       {"Reihenfolge der Vergleichsformen und Anzahl",
        R"(
 formeln: [{display_text: x, bedeutung: b}]
 formelzeichen: [{symbol: b}, {symbol: a}, {symbol: b}, {symbol: a}, {symbol: a_}, {symbol: Z}, {symbol: Z}]
 )",
-       {doppelt("Z", 2), doppelt("a_", 3), doppelt("b", 2)}},
+       {doppelt("Z", 2), doppelt("a", 3), doppelt("b", 2)}},
   });
 }
 
@@ -203,10 +216,14 @@ formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
   });
 }
 
+// One rule with the window: `bedeutung` when it holds more than white space, else `beschreibung`.
 TEST(Stufe0, Beschreibung) {
   pruefe_faelle({
-      {"bedeutung nur Leerzeichen, beschreibung gefüllt",
+      {"bedeutung nur Leerzeichen, beschreibung gefüllt: die Beschreibung wird gezeigt",
        "formeln: [{display_text: x, bedeutung: '   ', beschreibung: Text}]",
+       {}},
+      {"bedeutung und beschreibung nur Leerzeichen",
+       "formeln: [{display_text: x, bedeutung: '   ', beschreibung: ' '}]",
        {bedeutung_fehlt(1)}},
       {"bedeutung fehlt, beschreibung gefüllt", "formeln: [{display_text: x, beschreibung: Text}]", {}},
       {"bedeutung leer, beschreibung gefüllt",

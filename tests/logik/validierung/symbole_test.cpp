@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app_veltrino/validierung_intern.h"
+#include "validierung/intern.h"
 
 namespace veltrino {
 namespace {
@@ -35,19 +35,6 @@ TEST(NormalisiereSymbol, VergleichsformAusRechnameOhneUnterstriche) {
       {"ϑ_50", "theta50"},
   };
   for (const auto& f : faelle) EXPECT_EQ(_normalisiere_symbol(f.eingabe), f.erwartet) << f.eingabe;
-}
-
-TEST(Trimme, EntferntUnicodeLeerraumAnBeidenEnden) {
-  const Textfall faelle[] = {
-      {"  a b  ", "a b"},
-      {"\t\n a\r\v\f", "a"},
-      {"\u00A0a\u3000", "a"},
-      {"\u2003\u202Fa\u205F\u2028", "a"},
-      {"   ", ""},
-      {"", ""},
-      {"\u200Ba", "\u200Ba"},  // zero width space is no White_Space
-  };
-  for (const auto& f : faelle) EXPECT_EQ(_trimme(f.eingabe), f.erwartet) << f.eingabe;
 }
 
 TEST(SymboleImAusdruck, BezeichnerBeginnenNurMitAsciiBuchstabeOderUnterstrich) {

@@ -1,0 +1,330 @@
+#include "engine/algebra/parser.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/algebra/funktionen.h"
+#include "engine/algebra/zeichen.h"
+#include "fehler.h"
+
+namespace veltrino::algebra {
+
+using namespace GiNaC;
+
+namespace {
+
+constexpr std::size_t MAX_LAENGE = 2000;  // characters of a formula text
+constexpr int MAX_TIEFE = 60;             // nesting of brackets, signs and powers
+constexpr std::size_t MAX_ZIFFERN = 40;   // digits of one literal
+constexpr int MAX_ZEHNERPOTENZ = 300;     // exponent part of a literal
+constexpr double MAX_BITS = 4096;         // size of a number that a power of numbers may build
+
+enum class Art { Zahl, Name, Zeichen, Ende };
+
+struct Token {
+  Art art;
+  std::string text;  // the name, the digits as written, or the operator ("^" also for "**")
+  ex zahl;           // the exact value of a number
+};
+
+ex zahl_aus_text(std::string_view ziffern, std::string_view nachkomma, int zehnerpotenz,
+                 std::string_view original) {
+  if (ziffern.size() + nachkomma.size() > MAX_ZIFFERN || std::abs(zehnerpotenz) > MAX_ZEHNERPOTENZ)
+    throw WertFehler("Zahl außerhalb des zulässigen Bereichs: '" + std::string(original) + "'");
+  std::string ganz = std::string(ziffern) + std::string(nachkomma);
+  std::size_t erste = ganz.find_first_not_of('0');
+  ganz = erste == std::string::npos ? "0" : ganz.substr(erste);
+  numeric wert(ganz.c_str());
+  int potenz = zehnerpotenz - static_cast<int>(nachkomma.size());
+  return wert * numeric(10).power(numeric(potenz));
+}
+
+std::vector<Token> zerlege(std::string_view text) {
+  std::vector<Token> tokens;
+  std::size_t pos = 0;
+  auto ascii_ziffer = [&](std::size_t p) { return p < text.size() && text[p] >= '0' && text[p] <= '9'; };
+  while (pos < text.size()) {
+    std::size_t n = 0;
+    long cp = code_point(text, pos, n);
+    if (ist_leerraum(cp)) {
+      pos += n;
+      continue;
+    }
+    if (ascii_ziffer(pos) || (cp == '.' && ascii_ziffer(pos + 1))) {
+      std::size_t start = pos;
+      std::size_t a = pos;
+      while (ascii_ziffer(pos)) ++pos;
+      std::string_view ganz = text.substr(a, pos - a);
+      std::string_view nachkomma;
+      if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        std::size_t b = pos;
+        while (ascii_ziffer(pos)) ++pos;
+        nachkomma = text.substr(b, pos - b);
+      }
+      int zehner = 0;
+      if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool negativ = false;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativ = text[p++] == '-';
+        if (ascii_ziffer(p)) {
+          long wert = 0;
+          while (ascii_ziffer(p)) {
+            if (wert < 100000) wert = wert * 10 + (text[p] - '0');
+            ++p;
+          }
+          zehner = static_cast<int>(negativ ? -wert : wert);
+          pos = p;
+        }
+      }
+      std::string_view original = text.substr(start, pos - start);
+      tokens.push_back({Art::Zahl, std::string(original), zahl_aus_text(ganz, nachkomma, zehner, original)});
+      continue;
+    }
+    if (ist_namensanfang(cp)) {
+      std::size_t start = pos;
+      pos += n;
+      while (pos < text.size()) {
+        long c = code_point(text, pos, n);
+        if (!ist_wortzeichen(c)) break;
+        pos += n;
+      }
+      tokens.push_back({Art::Name, std::string(text.substr(start, pos - start)), ex()});
+      continue;
+    }
+    if (text.compare(pos, 2, "**") == 0) {
+      tokens.push_back({Art::Zeichen, "^", ex()});
+      pos += 2;
+      continue;
+    }
+    if (cp >= 0 && cp < 128 &&
+        std::string_view("+-*/^(),").find(static_cast<char>(cp)) != std::string_view::npos) {
+      tokens.push_back({Art::Zeichen, std::string(1, static_cast<char>(cp)), ex()});
+      ++pos;
+      continue;
+    }
+    throw WertFehler("Unerwartetes Zeichen '" + std::string(text.substr(pos, n)) + "' im Ausdruck");
+  }
+  tokens.push_back({Art::Ende, "", ex()});
+  return tokens;
+}
+
+// Bits of the larger of numerator and denominator of a rational number.
+double bits(const numeric& z) {
+  if (!z.is_rational()) return 64;
+  return static_cast<double>(std::max(z.numer().int_length(), z.denom().int_length()));
+}
+
+// A power of two numbers: refused when its exact value would be a number of more than MAX_BITS bits.
+ex potenz(const ex& basis, const ex& exponent) {
+  if (is_exactly_a<numeric>(basis) && is_exactly_a<numeric>(exponent)) {
+    const numeric& b = ex_to<numeric>(basis);
+    const numeric& e = ex_to<numeric>(exponent);
+    if (b.is_zero() && (e.is_negative() || e.is_zero()))
+      throw WertFehler(e.is_zero() ? "0^0 ist nicht definiert" : "Division durch null im Ausdruck");
+    if (e.is_rational() && !b.is_zero() && !abs(b).is_equal(numeric(1)) &&
+        bits(b) * std::abs(e.to_double()) > MAX_BITS)
+      throw WertFehler("Zahl zu groß: Potenz mit zu großem Exponenten");
+  }
+  if (basis.is_zero() && is_exactly_a<numeric>(exponent) && ex_to<numeric>(exponent).is_negative())
+    throw WertFehler("Division durch null im Ausdruck");
+  return pow(basis, exponent);
+}
+
+class Leser {
+ public:
+  Leser(std::vector<Token> tokens, SymbolTabelle& symbole) : t_(std::move(tokens)), symbole_(symbole) {}
+
+  ex lies() {
+    ex e = summe();
+    if (t_[pos_].art != Art::Ende) throw WertFehler("Unerwartetes Token '" + t_[pos_].text + "'");
+    return e;
+  }
+
+ private:
+  struct Tiefe {
+    explicit Tiefe(int& t) : t_(t) {
+      if (++t_ > MAX_TIEFE) throw WertFehler("Ausdruck zu tief verschachtelt");
+    }
+    ~Tiefe() { --t_; }
+    int& t_;
+  };
+
+  bool ist(const char* zeichen) const { return t_[pos_].art == Art::Zeichen && t_[pos_].text == zeichen; }
+
+  void erwarte(const char* zeichen) {
+    if (!ist(zeichen)) {
+      const Token& t = t_[pos_];
+      throw WertFehler("'" + std::string(zeichen) + "' erwartet, " +
+                       (t.art == Art::Ende ? std::string("Ende des Ausdrucks") : "'" + t.text + "'") +
+                       " gefunden");
+    }
+    ++pos_;
+  }
+
+  ex summe() {
+    Tiefe tiefe(tiefe_);
+    ex e = produkt();
+    while (ist("+") || ist("-")) {
+      bool minus = ist("-");
+      ++pos_;
+      ex r = produkt();
+      e = minus ? e - r : e + r;
+    }
+    return e;
+  }
+
+  ex produkt() {
+    ex e = vorzeichen();
+    while (ist("*") || ist("/")) {
+      bool geteilt = ist("/");
+      ++pos_;
+      ex r = vorzeichen();
+      if (geteilt) {
+        if (r.is_zero()) throw WertFehler("Division durch null im Ausdruck");
+        e = e * potenz(r, -1);
+      } else {
+        e = e * r;
+      }
+    }
+    return e;
+  }
+
+  // Prefix signs bind less tightly than a power: -x**2 is the negative of x squared.
+  ex vorzeichen() {
+    Tiefe tiefe(tiefe_);
+    if (ist("-")) {
+      ++pos_;
+      return -vorzeichen();
+    }
+    if (ist("+")) {
+      ++pos_;
+      return vorzeichen();
+    }
+    return hoch();
+  }
+
+  // A power is right-associative, and its exponent may carry a sign: a**-2*b is b/a**2.
+  ex hoch() {
+    ex basis = atom();
+    if (!ist("^")) return basis;
+    ++pos_;
+    ex exponent = vorzeichen();
+    return potenz(basis, exponent);
+  }
+
+  ex atom() {
+    Tiefe tiefe(tiefe_);
+    const Token& t = t_[pos_];
+    switch (t.art) {
+      case Art::Ende:
+        throw WertFehler("Ausdruck endet unerwartet");
+      case Art::Zahl:
+        ++pos_;
+        return t.zahl;
+      case Art::Name:
+        ++pos_;
+        if (ist("(")) return aufruf(t.text);
+        if (t.text == "pi") return Pi;
+        return symbol_fuer(t.text);
+      case Art::Zeichen:
+        if (t.text == "(") {
+          ++pos_;
+          ex e = summe();
+          erwarte(")");
+          return e;
+        }
+        throw WertFehler("Unerwartetes Token '" + t.text + "'");
+    }
+    throw WertFehler("Ausdruck endet unerwartet");
+  }
+
+  ex symbol_fuer(const std::string& name) {
+    auto it = symbole_.find(name);
+    if (it == symbole_.end()) it = symbole_.emplace(name, symbol(name)).first;
+    return it->second;
+  }
+
+  ex aufruf(const std::string& name) {
+    erwarte("(");
+    exvector args;
+    if (!ist(")")) {
+      args.push_back(summe());
+      while (ist(",")) {
+        ++pos_;
+        args.push_back(summe());
+      }
+    }
+    erwarte(")");
+    return funktion(name, args);
+  }
+
+  static void anzahl(const std::string& name, const exvector& args, std::size_t von, std::size_t bis) {
+    if (args.size() < von || args.size() > bis)
+      throw WertFehler("Falsche Zahl von Argumenten für '" + name + "': " + std::to_string(args.size()));
+  }
+
+  static ex funktion(const std::string& name, const exvector& a) {
+    if (name == "Max" || name == "Min") {
+      anzahl(name, a, 1, 16);
+      ex e = a[0];
+      for (std::size_t i = 1; i < a.size(); ++i) e = name == "Max" ? groesstes(e, a[i]) : kleinstes(e, a[i]);
+      return e;
+    }
+    if (name == "atan2") {
+      anzahl(name, a, 2, 2);
+      return atan2(a[0], a[1]);
+    }
+    if (name == "log") {  // log(x, b) is the logarithm of x to the base b
+      anzahl(name, a, 1, 2);
+      if (a.size() == 2) return log(a[0]) / log(a[1]);
+      if (a[0].is_zero()) throw WertFehler("log(0) ist nicht definiert");
+      return log(a[0]);
+    }
+    if (name == "sqrt") {
+      anzahl(name, a, 1, 1);
+      return potenz(a[0], numeric(1, 2));
+    }
+    using Einstellig = ex (*)(const ex&);
+    static const std::pair<const char*, Einstellig> tabelle[] = {
+        {"Abs", [](const ex& x) -> ex { return abs(x); }},
+        {"sin", [](const ex& x) -> ex { return sin(x); }},
+        {"cos", [](const ex& x) -> ex { return cos(x); }},
+        {"tan", [](const ex& x) -> ex { return tan(x); }},
+        {"asin", [](const ex& x) -> ex { return asin(x); }},
+        {"acos", [](const ex& x) -> ex { return acos(x); }},
+        {"atan", [](const ex& x) -> ex { return atan(x); }},
+        {"exp", [](const ex& x) -> ex { return exp(x); }},
+    };
+    for (const auto& [n, f] : tabelle) {
+      if (name == n) {
+        anzahl(name, a, 1, 1);
+        return f(a[0]);
+      }
+    }
+    throw WertFehler("Unbekannte Funktion '" + name + "'");
+  }
+
+  std::vector<Token> t_;
+  SymbolTabelle& symbole_;
+  std::size_t pos_ = 0;
+  int tiefe_ = 0;
+};
+
+}  // namespace
+
+ex lies_ausdruck(std::string_view text, SymbolTabelle& symbole) {
+  if (text.size() > MAX_LAENGE)
+    throw WertFehler("Ausdruck zu lang (höchstens " + std::to_string(MAX_LAENGE) + " Zeichen)");
+  try {
+    return Leser(zerlege(text), symbole).lies();
+  } catch (const WertFehler&) {
+    throw;
+  } catch (const std::exception& e) {
+    // GiNaC refuses some exact values on its own (a pole such as tan(pi/2)).
+    throw WertFehler(std::string("Ausdruck nicht auswertbar: ") + e.what());
+  }
+}
+
+}  // namespace veltrino::algebra

@@ -1,0 +1,112 @@
+// The bounds that keep every solve short: work steps, expression size, and the size that
+// expanding a product or power would reach. Past a bound the solve ends with a WertFehler.
+#include <algorithm>
+
+#include "engine/algebra/loeser.h"
+#include "fehler.h"
+
+namespace veltrino::algebra {
+
+using namespace GiNaC;
+
+namespace {
+
+constexpr int MAX_ARBEIT = 400;      // recursive steps of one solve
+constexpr double MAX_KNOTEN = 600;   // nodes of an expression the solver works on
+constexpr double MAX_TERME = 400;    // terms that clearing denominators and expand() may build
+constexpr double MAX_GRAD = 64;      // degree of a polynomial the solver expands
+constexpr long MAX_ZAHLBITS = 4096;  // size of an exact number in an expression
+constexpr double SATT = 1e12;        // saturation of the estimates
+
+// Nodes of e; a number of more than MAX_ZAHLBITS bits counts as too many.
+double knoten(const ex& e, double bisher) {
+  if (bisher > MAX_KNOTEN) return bisher;
+  if (is_exactly_a<numeric>(e) && ex_to<numeric>(e).is_rational()) {
+    const numeric& z = ex_to<numeric>(e);
+    if (std::max(z.numer().int_length(), z.denom().int_length()) > MAX_ZAHLBITS) return MAX_KNOTEN + 1;
+  }
+  double n = bisher + 1;
+  for (const ex& t : e) n = knoten(t, n);
+  return n;
+}
+
+double binom(double n, double k) {  // (n over k), saturating
+  k = std::min(k, n - k);
+  double r = 1;
+  for (double i = 1; i <= k && r < SATT; ++i) r = r * (n - k + i) / i;
+  return std::min(r, SATT);
+}
+
+// Terms of numerator and denominator after bringing e over one denominator and expanding.
+struct Terme {
+  double zaehler = 1, nenner = 1;
+  double grad = 0, grad_nenner = 0;  // total degrees, roots and functions counted as symbols
+};
+
+Terme schaetze(const ex& e) {
+  if (is_exactly_a<add>(e)) {
+    Terme r{0, 1, 0};
+    std::vector<Terme> teile;
+    for (const ex& t : e) teile.push_back(schaetze(t));
+    for (std::size_t i = 0; i < teile.size(); ++i) {  // over a common denominator
+      double g = teile[i].grad;
+      for (std::size_t j = 0; j < teile.size(); ++j)
+        if (j != i) g += teile[j].grad_nenner;
+      r.grad = std::min(SATT, std::max(r.grad, g));
+      r.grad_nenner = std::min(SATT, r.grad_nenner + teile[i].grad_nenner);
+    }
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+      double z = teile[i].zaehler;
+      for (std::size_t j = 0; j < teile.size(); ++j)
+        if (j != i) z = std::min(z * teile[j].nenner, SATT);
+      r.zaehler = std::min(r.zaehler + z, SATT);
+      r.nenner = std::min(r.nenner * teile[i].nenner, SATT);
+    }
+    return r;
+  }
+  if (is_exactly_a<mul>(e)) {
+    Terme r;
+    for (const ex& t : e) {
+      Terme f = schaetze(t);
+      r.zaehler = std::min(r.zaehler * f.zaehler, SATT);
+      r.nenner = std::min(r.nenner * f.nenner, SATT);
+      r.grad = std::min(r.grad + f.grad, SATT);
+      r.grad_nenner = std::min(r.grad_nenner + f.grad_nenner, SATT);
+    }
+    return r;
+  }
+  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_integer()) {
+    Terme b = schaetze(e.op(0));
+    double n = std::abs(ex_to<numeric>(e.op(1)).to_double());
+    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n), std::min(SATT, b.grad * n),
+            std::min(SATT, b.grad_nenner * n)};
+    if (ex_to<numeric>(e.op(1)).is_negative()) {
+      std::swap(r.zaehler, r.nenner);
+      std::swap(r.grad, r.grad_nenner);
+    }
+    return r;
+  }
+  return {1, 1, is_exactly_a<numeric>(e) || is_exactly_a<constant>(e) ? 0.0 : 1.0, 0};
+}
+
+}  // namespace
+
+void Loeser::arbeit() {
+  if (++arbeit_ > MAX_ARBEIT) throw WertFehler("Umstellen abgebrochen: die Umformung wird zu aufwendig.");
+}
+
+void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {
+  if (knoten(e, 0) > MAX_KNOTEN) throw WertFehler("Umstellen abgebrochen: der Ausdruck ist zu groß.");
+  if (!ausmultiplizieren) return;
+  Terme t = schaetze(e);
+  if (t.zaehler > MAX_TERME || t.nenner > MAX_TERME)
+    throw WertFehler("Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+  if (std::max(t.grad, t.grad_nenner) > MAX_GRAD)
+    throw WertFehler("Umstellen abgebrochen: der Grad des Ausdrucks ist zu hoch.");
+}
+
+void Loeser::keine_geschlossene_loesung(const std::string& grund) const {
+  throw WertFehler("Keine geschlossene Lösung für '" + x_.get_name() + "': " + grund + ".");
+}
+
+}  // namespace veltrino::algebra

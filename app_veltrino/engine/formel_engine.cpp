@@ -1,0 +1,240 @@
+#include "engine/formel_engine.h"
+
+#include <algorithm>
+
+#include "engine/algebra/drucker.h"
+#include "engine/algebra/loeser.h"
+#include "engine/algebra/numerik.h"
+#include "engine/algebra/parser.h"
+#include "engine/algebra/schritte.h"
+#include "engine/algebra/zeichen.h"
+#include "fehler.h"
+#include "text/text.h"
+
+namespace veltrino {
+
+using namespace GiNaC;
+
+namespace algebra {
+
+struct AusdruckDaten {
+  ex wert;
+  Weg weg;
+  ex links, rechts;  // the equation as set up
+};
+
+struct EngineDaten {
+  SymbolTabelle symbole;  // one symbol per name of `variablen`, made once
+  std::string result_var;
+};
+
+}  // namespace algebra
+
+namespace {
+
+struct Gleichung {
+  ex links, rechts;
+  algebra::SymbolTabelle symbole;
+};
+
+void sammle_symbole(const ex& e, std::set<std::string>& namen) {
+  if (is_exactly_a<symbol>(e)) namen.insert(ex_to<symbol>(e).get_name());
+  for (const ex& t : e) sammle_symbole(t, namen);
+}
+
+std::string verbinde(const std::vector<std::string>& namen) {
+  std::string s;
+  for (const auto& n : namen) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
+}  // namespace
+
+std::string Ausdruck::text() const { return d_ ? algebra::drucke(d_->wert) : std::string(); }
+
+std::string Ausdruck::ausgangsgleichung() const {
+  return d_ ? algebra::gleichung_text(d_->links, d_->rechts) : std::string();
+}
+
+std::vector<Umformungsschritt> Ausdruck::schritte() const {
+  std::vector<Umformungsschritt> liste;
+  if (!d_) return liste;
+  for (const auto& s : d_->weg)
+    liste.push_back({algebra::operation_text(s), algebra::gleichung_text(s.links, s.rechts)});
+  return liste;
+}
+
+FormelEngine::FormelEngine(EngineDict engine_dict) : engine_dict_(std::move(engine_dict)) {
+  if (engine_dict_.variablen.empty())
+    throw SuchFehler("Die Formel hat keine Variablen ('variablen' ist leer).");
+  auto daten = std::make_shared<algebra::EngineDaten>();
+  for (const auto& v : engine_dict_.variablen) daten->symbole.try_emplace(v.symbol, symbol(v.symbol));
+  daten->result_var = engine_dict_.variablen.front().symbol;
+  d_ = std::move(daten);
+}
+
+namespace {
+
+// The equation result_var = expression, parsed anew for every operation.
+Gleichung aufstellen(const algebra::EngineDaten& d, const std::string& formel) {
+  Gleichung g{0, 0, d.symbole};
+  g.rechts = algebra::lies_ausdruck(formel, g.symbole);
+  g.links = g.symbole.at(d.result_var);
+  return g;
+}
+
+symbol ziel_symbol(const Gleichung& g, const std::string& name) {
+  auto it = g.symbole.find(name);
+  if (it == g.symbole.end()) throw SuchFehler("'" + name + "' ist keine Variable dieser Formel.");
+  return it->second;
+}
+
+algebra::Belegung belegung(const Gleichung& g, const std::map<std::string, double>& werte) {
+  algebra::Belegung b;
+  for (const auto& [name, wert] : werte) {
+    auto it = g.symbole.find(name);
+    if (it != g.symbole.end()) b[it->second] = wert;
+  }
+  return b;
+}
+
+}  // namespace
+
+namespace {
+
+struct Geloest {
+  Gleichung g;
+  symbol x;
+  std::vector<algebra::Loesung> loesungen;
+};
+
+Geloest loese(const algebra::EngineDaten& d, const std::string& formel, const std::string& ziel) {
+  Gleichung g = aufstellen(d, formel);
+  symbol x = ziel_symbol(g, ziel);
+  std::vector<algebra::Loesung> loesungen = algebra::Loeser(x).loese(g.links, g.rechts);
+  if (loesungen.empty()) throw WertFehler("Formel kann nicht nach '" + ziel + "' aufgelöst werden.");
+  return {std::move(g), x, std::move(loesungen)};
+}
+
+}  // namespace
+
+std::vector<Ausdruck> FormelEngine::symbolisch_loesen_alle(const std::string& gesuchte_variable) const {
+  Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
+  std::vector<Ausdruck> ergebnis;
+  for (auto& l : r.loesungen) {
+    Ausdruck a;
+    a.d_ = std::make_shared<algebra::AusdruckDaten>(
+        algebra::AusdruckDaten{l.wert, std::move(l.weg), r.g.links, r.g.rechts});
+    ergebnis.push_back(std::move(a));
+  }
+  return ergebnis;
+}
+
+Ausdruck FormelEngine::symbolisch_loesen(const std::string& gesuchte_variable) const {
+  return symbolisch_loesen_alle(gesuchte_variable).front();
+}
+
+std::vector<double> FormelEngine::berechne_alle(const std::string& gesuchte_variable,
+                                                const std::map<std::string, double>& werte,
+                                                double tol) const {
+  Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
+  algebra::Belegung bel = belegung(r.g, werte);
+  std::vector<double> ergebnis;
+  for (const auto& l : r.loesungen) {
+    auto w = algebra::werte_aus(l.wert, bel);
+    if (!w || std::abs(w->wert.imag()) > tol) continue;
+    // A root that squaring or a case split brought in does not satisfy the equation as set up.
+    algebra::Belegung probe = bel;
+    probe[r.x] = w->wert;
+    if (algebra::gleichung_erfuellt(r.g.links, r.g.rechts, probe) == false) continue;
+    ergebnis.push_back(w->wert.real());
+  }
+  if (ergebnis.empty()) throw WertFehler("Keine reelle Lösung mit den gegebenen Werten.");
+  std::sort(ergebnis.begin(), ergebnis.end(), [](double a, double b) { return a > b; });
+  ergebnis.erase(std::unique(ergebnis.begin(), ergebnis.end()), ergebnis.end());
+  return ergebnis;
+}
+
+double FormelEngine::berechne(const std::string& gesuchte_variable,
+                              const std::vector<std::pair<std::string, std::optional<double>>>& werte) const {
+  Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
+  algebra::Belegung bel;
+  std::set<std::string> vorhanden;
+  for (const auto& [name, wert] : werte) {
+    auto it = d_->symbole.find(name);
+    if (it == d_->symbole.end()) continue;
+    if (!wert) throw WertFehler("Wert für '" + name + "' fehlt!");
+    bel[it->second] = *wert;
+    vorhanden.insert(name);
+  }
+  std::vector<std::string> fehlend = fehlende_variablen(gesuchte_variable, vorhanden);
+  if (!fehlend.empty()) throw WertFehler("Fehlende Werte für: " + verbinde(fehlend));
+  const ex& loesung = r.loesungen.front().wert;
+  auto w = algebra::werte_aus(loesung, bel);
+  if (!w) {
+    std::set<std::string> namen;
+    sammle_symbole(loesung, namen);
+    for (const auto& n : namen)
+      if (d_->symbole.count(n) == 0 || bel.count(d_->symbole.at(n)) == 0)
+        throw TypFehler("Das Ergebnis ist keine Zahl: " + algebra::drucke(loesung));
+    throw RechenFehler("Das Ergebnis ist nicht definiert (Division durch null oder Überlauf).");
+  }
+  if (w->wert.imag() != 0.0) throw TypFehler("Das Ergebnis ist komplex, keine reelle Zahl.");
+  return w->wert.real();
+}
+
+std::vector<std::string> FormelEngine::fehlende_variablen(
+    const std::string& gesuchte_variable, const std::set<std::string>& vorhandene_werte) const {
+  std::set<std::string> namen;
+  for (const auto& v : engine_dict_.variablen)
+    if (v.symbol != gesuchte_variable && vorhandene_werte.count(v.symbol) == 0) namen.insert(v.symbol);
+  return {namen.begin(), namen.end()};
+}
+
+bool FormelEngine::erfuellt(const std::string& gesuchte_variable, double wert,
+                            const std::map<std::string, double>& werte) const {
+  Gleichung g = aufstellen(*d_, engine_dict_.formel_sympy);
+  symbol x = ziel_symbol(g, gesuchte_variable);
+  algebra::Belegung bel = belegung(g, werte);
+  bel[x] = wert;
+  return algebra::gleichung_erfuellt(g.links, g.rechts, bel).value_or(false);
+}
+
+namespace {
+
+bool ist_ergebnisname(std::string_view s) {
+  if (s.empty() || !((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) return false;
+  for (std::size_t pos = 0, n = 0; pos < s.size(); pos += n)
+    if (!algebra::ist_wortzeichen(algebra::code_point(s, pos, n))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> freie_variablen(std::string_view expr_str) {
+  algebra::SymbolTabelle tabelle;
+  ex e = algebra::lies_ausdruck(expr_str, tabelle);
+  std::set<std::string> namen;
+  sammle_symbole(e, namen);
+  return {namen.begin(), namen.end()};  // std::string order is code-point order for UTF-8
+}
+
+std::optional<AdapterErgebnis> berechnung_vorbereiten(std::string_view display_text,
+                                                      std::string_view sympy_expression) {
+  std::string_view ausdruck = trimmen(sympy_expression);
+  std::size_t gleich = display_text.find('=');
+  if (ausdruck.empty() || gleich == std::string_view::npos) return std::nullopt;
+  std::vector<std::string> andere = freie_variablen(ausdruck);
+  std::string ergebnis(trimmen(display_text.substr(0, gleich)));
+  if (!ist_ergebnisname(ergebnis)) return std::nullopt;
+  AdapterErgebnis r;
+  r.ergebnis_var = ergebnis;
+  r.alle.push_back(ergebnis);
+  for (const auto& n : andere)
+    if (n != ergebnis) r.alle.push_back(n);
+  for (const auto& n : r.alle) r.engine_dict.variablen.push_back({n});
+  r.engine_dict.formel_sympy = std::string(ausdruck);
+  return r;
+}
+
+}  // namespace veltrino

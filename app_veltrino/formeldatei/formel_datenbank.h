@@ -1,0 +1,53 @@
+// The in-memory formula database: the formula file loaded once, read-only afterwards.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formeldatei/knoten.h"
+
+namespace veltrino {
+
+// Reading the formula file failed for a reason other than its absence or its YAML: the path is
+// a directory, reading is not permitted, or the bytes are not UTF-8. what() says which.
+struct LeseFehler : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class FormelDB {
+ public:
+  // Loads the file at once: `dateipfad`, or `daten_pfad()`/formeln.yaml when none is given.
+  // A missing file: DateiNichtGefunden "Formeldatei nicht gefunden: {dateipfad}"; YAML that is
+  // not plain data of one document: WertFehler "Fehler beim Parsen der YAML-Datei: {detail}";
+  // any other failure of reading: LeseFehler.
+  explicit FormelDB(std::optional<std::filesystem::path> dateipfad = std::nullopt);
+  std::string dateipfad;
+  std::vector<Knoten> formeln;  // the entries, in file order
+  // The first entry whose text `id` equals `formel_id`; nullptr: none.
+  const Knoten* suche_nach_id(std::string_view formel_id) const;
+  // The distinct text `kategorie` values in code-point order; entries without one are left out.
+  std::vector<std::string> alle_kategorien() const;
+  // The entries whose text `kategorie` equals `kategorie` exactly, in file order.
+  std::vector<const Knoten*> formeln_nach_kategorie(std::string_view kategorie) const;
+  std::size_t anzahl() const;  // entries, not formulas
+
+ private:
+  void _laden();
+};
+
+// The entries of a formula file given as its bytes: checked to be UTF-8, read as YAML, and
+// the top level taken as the list of entries. A document that reads as empty or false gives no
+// entries; any other top level that is not a list is the parse message. Items that are not
+// mappings stay in the list. Throws WertFehler (YAML) or LeseFehler (not UTF-8).
+std::vector<Knoten> formeldatei_lesen(std::string_view inhalt);
+
+// The bytes of a file. Missing: DateiNichtGefunden "Formeldatei nicht gefunden: {anzeige}";
+// a directory, no permission or another failure of reading: LeseFehler naming `anzeige`.
+std::string formeldatei_einlesen(const std::filesystem::path& pfad, std::string_view anzeige);
+
+}  // namespace veltrino

@@ -1,0 +1,402 @@
+// Builds the generic tree from libyaml's events; see daten_yaml.h for the rules.
+#include "formeldatei/yaml_lesen.h"
+
+#include <yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "fehler.h"
+#include "formeldatei/yaml_skalar.h"
+#include "text/text.h"
+
+namespace veltrino {
+
+namespace {
+
+// Bounds against absurd documents. Aliases share nodes, so a document is cheap to hold however
+// often it repeats an anchor; but whoever walks the tree walks every repetition. A document may
+// unroll into at most ten times the nodes that its text writes, plus a fixed allowance.
+constexpr std::uint64_t FREIBETRAG = 100000;
+constexpr std::uint64_t FAKTOR = 10;
+constexpr std::uint64_t SATT = std::uint64_t{1} << 62;
+constexpr std::size_t MAX_TIEFE = 512;
+
+constexpr std::string_view YAML_TAG = "tag:yaml.org,2002:";
+
+std::string stelle(const yaml_mark_t& m) {
+  return "Zeile " + ganzzahl_text(m.line + 1) + ", Spalte " + ganzzahl_text(m.column + 1);
+}
+
+[[noreturn]] void parse_fehler(std::string_view detail) { throw WertFehler(yaml_fehlertext(detail)); }
+
+std::uint64_t summe(std::uint64_t a, std::uint64_t b) { return std::min(SATT, a + b); }
+
+std::string_view als_text(const yaml_char_t* z) {
+  return z != nullptr ? std::string_view(reinterpret_cast<const char*>(z)) : std::string_view();
+}
+
+// The tag as a reader writes it: !!str rather than tag:yaml.org,2002:str.
+std::string tag_kurz(std::string_view tag) {
+  if (tag.substr(0, YAML_TAG.size()) == YAML_TAG) return "!!" + std::string(tag.substr(YAML_TAG.size()));
+  return std::string(tag);
+}
+
+// Size of a node unrolled (aliases counted as often as they occur) and its depth.
+struct Mass {
+  std::uint64_t groesse = 1;
+  std::size_t tiefe = 0;
+};
+
+struct Fertig {
+  Knoten knoten;
+  Mass mass;
+};
+
+struct Rahmen {
+  bool ist_liste = false;
+  std::string anker;
+  yaml_mark_t anfang{};
+  Knoten::Liste liste;
+  Knoten::Abbildung abbildung;
+  std::vector<Knoten> zusammenfuehren;  // the values of "<<" keys, in order
+  std::optional<std::string> schluessel;
+  bool schluessel_ist_merge = false;
+  Mass mass;
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) {
+    if (yaml_parser_initialize(&p_) == 0) throw std::bad_alloc();
+    yaml_parser_set_input_string(&p_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    yaml_parser_set_encoding(&p_, YAML_UTF8_ENCODING);
+  }
+  ~Parser() { yaml_parser_delete(&p_); }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+
+  // The next event; a syntax error of libyaml becomes the parse message.
+  void naechstes(yaml_event_t& e) {
+    if (yaml_parser_parse(&p_, &e) == 0) fehler_werfen();
+  }
+
+ private:
+  [[noreturn]] void fehler_werfen() const {
+    if (p_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+    std::string detail = yaml_problem_deutsch(als_text(reinterpret_cast<const yaml_char_t*>(p_.problem)));
+    if (p_.error == YAML_READER_ERROR) {
+      detail += " bei Byte " + ganzzahl_text(p_.problem_offset);
+    } else {
+      detail += " in " + stelle(p_.problem_mark);
+      if (p_.context != nullptr) {
+        detail += " (" + yaml_problem_deutsch(p_.context) + " ab " + stelle(p_.context_mark) + ")";
+      }
+    }
+    parse_fehler(detail);
+  }
+  yaml_parser_t p_{};
+};
+
+class Ereignis {
+ public:
+  Ereignis() = default;
+  ~Ereignis() { yaml_event_delete(&e); }
+  Ereignis(const Ereignis&) = delete;
+  Ereignis& operator=(const Ereignis&) = delete;
+  yaml_event_t e{};
+};
+
+class Aufbau {
+ public:
+  YamlDokument lesen(std::string_view text) {
+    Parser parser(text);
+    int dokumente = 0;
+    for (;;) {
+      Ereignis ev;
+      parser.naechstes(ev.e);
+      const yaml_event_t& e = ev.e;
+      switch (e.type) {
+        case YAML_STREAM_END_EVENT:
+          return ergebnis();
+        case YAML_DOCUMENT_START_EVENT:
+          if (++dokumente > 1) {
+            parse_fehler("Die Datei enthält mehr als ein YAML-Dokument (das zweite beginnt in " +
+                         stelle(e.start_mark) + "); erlaubt ist genau eines.");
+          }
+          break;
+        case YAML_SCALAR_EVENT:
+          skalar(e);
+          break;
+        case YAML_ALIAS_EVENT:
+          alias(e);
+          break;
+        case YAML_SEQUENCE_START_EVENT:
+          anfang(e, true, e.data.sequence_start.anchor, e.data.sequence_start.tag);
+          break;
+        case YAML_MAPPING_START_EVENT:
+          anfang(e, false, e.data.mapping_start.anchor, e.data.mapping_start.tag);
+          break;
+        case YAML_SEQUENCE_END_EVENT:
+        case YAML_MAPPING_END_EVENT:
+          ende(e);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  YamlDokument ergebnis() {
+    YamlDokument dok;
+    if (!wurzel_) {
+      dok.leer = true;
+      return dok;
+    }
+    if (wurzel_->mass.groesse > FREIBETRAG + FAKTOR * geschrieben_) {
+      parse_fehler("Die Aliase des Dokuments ergeben ausgeschrieben " +
+                   std::string(wurzel_->mass.groesse >= SATT ? "unermesslich viele"
+                                                             : ganzzahl_text(wurzel_->mass.groesse)) +
+                   " Knoten bei nur " + ganzzahl_text(geschrieben_) +
+                   " geschriebenen; eine so aufgeblähte Datei wird nicht gelesen.");
+    }
+    dok.wurzel = std::move(wurzel_->knoten);
+    dok.leer = wurzel_falsch_;
+    return dok;
+  }
+
+  bool erwartet_schluessel() const {
+    return tiefe_ > 0 && !stapel_[tiefe_ - 1].ist_liste && !stapel_[tiefe_ - 1].schluessel;
+  }
+
+  void tag_pruefen(std::string_view tag, std::string_view erlaubt, const yaml_mark_t& m) const {
+    if (tag.empty() || tag == "!") return;
+    if (tag.substr(0, YAML_TAG.size()) == YAML_TAG) {
+      std::string_view name = tag.substr(YAML_TAG.size());
+      if (erlaubt.find("|" + std::string(name) + "|") != std::string_view::npos) return;
+    }
+    parse_fehler("Nicht erlaubter Tag '" + tag_kurz(tag) + "' in " + stelle(m) +
+                 ": die Formeldatei darf nur einfache Daten enthalten (Texte, Listen, Abbildungen).");
+  }
+
+  void anker_pruefen(std::string_view anker, const yaml_mark_t& m) const {
+    if (anker.empty()) return;
+    if (anker_.count(std::string(anker)) != 0 || offen_.count(std::string(anker)) != 0) {
+      parse_fehler("Der Anker &" + std::string(anker) + " in " + stelle(m) + " ist doppelt vergeben.");
+    }
+  }
+
+  void skalar(const yaml_event_t& e) {
+    const auto& s = e.data.scalar;
+    std::string_view tag = als_text(s.tag);
+    tag_pruefen(tag, "|str|int|float|bool|null|", e.start_mark);
+    std::string_view anker = als_text(s.anchor);
+    anker_pruefen(anker, e.start_mark);
+    ++geschrieben_;
+    std::string_view wert(reinterpret_cast<const char*>(s.value), s.length);
+    bool schlicht = s.style == YAML_PLAIN_SCALAR_STYLE && tag.empty();
+
+    if (erwartet_schluessel()) {
+      Rahmen& r = oben();
+      r.schluessel_ist_merge = schlicht && wert == "<<";
+      r.schluessel = std::string(wert);
+      if (!anker.empty()) anker_.emplace(anker, Fertig{Knoten::aus_text(std::string(wert)), Mass{}});
+      return;
+    }
+
+    bool ist_null = (schlicht && ist_null_wort(wert)) || tag == "tag:yaml.org,2002:null";
+    Knoten k = ist_null ? Knoten() : Knoten::aus_text(std::string(wert));
+    if (!anker.empty()) anker_.emplace(anker, Fertig{k, Mass{}});
+    if (tiefe_ == 0) wurzel_falsch_ = ist_null || ist_falsch_wort(wert, schlicht, tag);
+    ablegen(std::move(k), Mass{}, e.start_mark);
+  }
+
+  void alias(const yaml_event_t& e) {
+    std::string anker(als_text(e.data.alias.anchor));
+    auto it = anker_.find(anker);
+    if (it == anker_.end()) {
+      if (offen_.count(anker) != 0) {
+        parse_fehler("Der Alias *" + anker + " in " + stelle(e.start_mark) +
+                     " verweist auf einen Knoten, der ihn selbst enthält.");
+      }
+      parse_fehler("Der Alias *" + anker + " in " + stelle(e.start_mark) + " verweist auf keinen Anker.");
+    }
+    ++geschrieben_;
+    if (erwartet_schluessel()) {
+      const Knoten& k = it->second.knoten;
+      if (!k.ist_text() && !k.ist_null()) schluessel_fehler(e.start_mark);
+      oben().schluessel = k.text();
+      oben().schluessel_ist_merge = false;
+      return;
+    }
+    ablegen(it->second.knoten, it->second.mass, e.start_mark);
+  }
+
+  [[noreturn]] void schluessel_fehler(const yaml_mark_t& m) const {
+    parse_fehler("Der Schlüssel in " + stelle(m) +
+                 " ist eine Liste oder Abbildung; Schlüssel müssen Texte sein.");
+  }
+
+  void anfang(const yaml_event_t& e, bool liste, const yaml_char_t* anker_z, const yaml_char_t* tag_z) {
+    tag_pruefen(als_text(tag_z), liste ? "|seq|" : "|map|", e.start_mark);
+    if (erwartet_schluessel()) schluessel_fehler(e.start_mark);
+    std::string_view anker = als_text(anker_z);
+    anker_pruefen(anker, e.start_mark);
+    if (tiefe_ >= MAX_TIEFE) tiefe_fehler(e.start_mark);
+    ++geschrieben_;
+    // Frames are reused, so that their buffers keep their capacity from one collection to the next.
+    if (tiefe_ == stapel_.size()) stapel_.emplace_back();
+    Rahmen& r = stapel_[tiefe_++];
+    r.ist_liste = liste;
+    r.anker.assign(anker);
+    r.anfang = e.start_mark;
+    r.liste.clear();
+    r.abbildung.clear();
+    r.zusammenfuehren.clear();
+    r.schluessel.reset();
+    r.schluessel_ist_merge = false;
+    r.mass = Mass{};
+    if (!r.anker.empty()) offen_.insert(r.anker);
+  }
+
+  [[noreturn]] void tiefe_fehler(const yaml_mark_t& m) const {
+    parse_fehler("Das Dokument ist in " + stelle(m) + " tiefer als " + ganzzahl_text(MAX_TIEFE) +
+                 " Ebenen verschachtelt.");
+  }
+
+  void ende(const yaml_event_t& e) {
+    Rahmen& r = oben();
+    Knoten k = r.ist_liste ? Knoten::aus_liste(genau(r.liste)) : abbildung_bauen(r, e.start_mark);
+    bool leer = r.ist_liste ? k.elemente().empty() : k.eintraege().empty();
+    if (!r.anker.empty()) {
+      offen_.erase(r.anker);
+      anker_.emplace(r.anker, Fertig{k, r.mass});
+    }
+    const Mass mass = r.mass;
+    const yaml_mark_t anfang = r.anfang;
+    --tiefe_;
+    if (tiefe_ == 0) wurzel_falsch_ = leer;
+    ablegen(std::move(k), mass, anfang);
+  }
+
+  // The items moved into a vector of exactly their number; the buffer stays for reuse.
+  template <typename T>
+  static std::vector<T> genau(std::vector<T>& puffer) {
+    std::vector<T> v(std::make_move_iterator(puffer.begin()), std::make_move_iterator(puffer.end()));
+    puffer.clear();
+    return v;
+  }
+
+  Rahmen& oben() { return stapel_[tiefe_ - 1]; }
+
+  // Hands a finished node to the collection that is open, or makes it the root.
+  void ablegen(Knoten k, Mass m, const yaml_mark_t& stelle_m) {
+    if (tiefe_ == 0) {
+      wurzel_ = Fertig{std::move(k), m};
+      return;
+    }
+    Rahmen& r = oben();
+    r.mass.groesse = summe(r.mass.groesse, m.groesse);
+    r.mass.tiefe = std::max(r.mass.tiefe, m.tiefe + 1);
+    if (r.mass.tiefe > MAX_TIEFE) tiefe_fehler(stelle_m);
+    if (r.ist_liste) {
+      r.liste.push_back(std::move(k));
+      return;
+    }
+    if (r.schluessel_ist_merge) {
+      merge_pruefen(k, stelle_m);
+      r.zusammenfuehren.push_back(std::move(k));
+    } else {
+      r.abbildung.emplace_back(std::move(*r.schluessel), std::move(k));
+    }
+    r.schluessel.reset();
+    r.schluessel_ist_merge = false;
+  }
+
+  static void merge_pruefen(const Knoten& k, const yaml_mark_t& m) {
+    bool gut = k.ist_abbildung();
+    if (k.ist_liste()) {
+      gut = std::all_of(k.elemente().begin(), k.elemente().end(),
+                        [](const Knoten& x) { return x.ist_abbildung(); });
+    }
+    if (!gut) {
+      parse_fehler("Der Wert des Schlüssels '<<' in " + stelle(m) +
+                   " muss eine Abbildung oder eine Liste von Abbildungen sein.");
+    }
+  }
+
+  // The mapping of a frame: merged keys first, then its own; a key given twice keeps its first
+  // place and takes its last value.
+  Knoten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
+    if (r.zusammenfuehren.empty()) {
+      eindeutig_machen(r.abbildung);
+      return Knoten::aus_abbildung(genau(r.abbildung));
+    }
+    Knoten::Abbildung alle;
+    auto uebernehmen = [&](const Knoten& quelle) {
+      arbeit_ += quelle.eintraege().size();
+      if (arbeit_ > FREIBETRAG + FAKTOR * geschrieben_) {
+        parse_fehler("Die Schlüssel '<<' in " + stelle(m) + " führen zu viele Abbildungen zusammen.");
+      }
+      alle.insert(alle.end(), quelle.eintraege().begin(), quelle.eintraege().end());
+    };
+    for (const Knoten& z : r.zusammenfuehren) {
+      if (z.ist_abbildung()) {
+        uebernehmen(z);
+      } else {
+        for (auto it = z.elemente().rbegin(); it != z.elemente().rend(); ++it) uebernehmen(*it);
+      }
+    }
+    std::move(r.abbildung.begin(), r.abbildung.end(), std::back_inserter(alle));
+    eindeutig_machen(alle);
+    return Knoten::aus_abbildung(std::move(alle));
+  }
+
+  static void eindeutig_machen(Knoten::Abbildung& a) {
+    constexpr std::size_t KLEIN = 16;
+    if (a.size() <= KLEIN) {
+      bool doppelt = false;
+      for (std::size_t i = 1; i < a.size() && !doppelt; ++i) {
+        for (std::size_t j = 0; j < i && !doppelt; ++j) doppelt = a[i].first == a[j].first;
+      }
+      if (!doppelt) return;
+    }
+    std::unordered_map<std::string, std::size_t> platz;
+    Knoten::Abbildung ergebnis;
+    ergebnis.reserve(a.size());
+    for (auto& paar : a) {
+      auto [it, neu] = platz.emplace(paar.first, ergebnis.size());
+      if (neu) {
+        ergebnis.push_back(std::move(paar));
+      } else {
+        ergebnis[it->second].second = std::move(paar.second);
+      }
+    }
+    a = std::move(ergebnis);
+  }
+
+  std::vector<Rahmen> stapel_;  // the open collections are the first `tiefe_`
+  std::size_t tiefe_ = 0;
+  std::unordered_map<std::string, Fertig> anker_;
+  std::unordered_set<std::string> offen_;
+  std::optional<Fertig> wurzel_;
+  bool wurzel_falsch_ = false;
+  std::uint64_t geschrieben_ = 0;  // nodes the text writes (scalars, collections, aliases)
+  std::uint64_t arbeit_ = 0;       // pairs copied by merge keys
+};
+
+}  // namespace
+
+YamlDokument yaml_lesen(std::string_view text) { return Aufbau().lesen(text); }
+
+}  // namespace veltrino

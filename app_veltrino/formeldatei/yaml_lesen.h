@@ -1,0 +1,39 @@
+// Reading YAML text into the generic tree (`Knoten`), safely: plain data only.
+//
+// The tree is built from libyaml's events, so tags, documents and aliases are handled here:
+// - Tags of the YAML core schema only (str, int, float, bool, null, seq, map, and the
+//   non-specific "!"); any other tag is refused.
+// - One document at most; a second one is refused.
+// - An alias shares the anchored node (no copy). A document whose aliases would unroll into far
+//   more nodes than the text holds, or that nests absurdly deep, is refused.
+// - Plain scalars are their text; a plain null ("", "~", "null", "Null", "NULL") or a !!null is
+//   a null node. Quoted and block scalars are always text.
+// - Keys are the text of a scalar; a key given twice keeps its first place and its last value,
+//   and the merge key "<<" merges mappings as YAML 1.1 loaders do.
+// Every refusal and every syntax error is a WertFehler "Fehler beim Parsen der YAML-Datei: ..."
+// with a German detail that names line and column.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formeldatei/knoten.h"
+
+namespace veltrino {
+
+struct YamlDokument {
+  Knoten wurzel;      // the document's root; a null node when the text holds no document
+  bool leer = false;  // no document, or a root that reads as empty or false (null, false, 0,
+                      // an empty text, an empty list or mapping)
+};
+
+YamlDokument yaml_lesen(std::string_view text);
+
+// The message of a parse failure: "Fehler beim Parsen der YAML-Datei: " followed by `detail`.
+std::string yaml_fehlertext(std::string_view detail);
+
+// German text for a problem or context text of libyaml; the English text itself when there is
+// no translation.
+std::string yaml_problem_deutsch(std::string_view problem);
+
+}  // namespace veltrino

@@ -1,0 +1,28 @@
+// Pieces of the stage-0 check that its tests and tools reach directly: the comparison form of a
+// symbol, the identifiers of an expression and the result variable of a display text.
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace veltrino {
+
+// The comparison form of a symbol: its calculation name without underscores, trimmed.
+// σ, sigma and s_igma give sigma; ΔT and dT give dT; F_1 and F1 give F1.
+std::string _normalisiere_symbol(std::string_view sym);
+
+// Does the whole text match the identifier pattern: an ASCII letter or "_", then word characters?
+bool _ist_bezeichner(std::string_view text);
+
+// The identifiers of an expression, found left to right without overlap, without the names of
+// FUNKTIONEN and KONSTANTEN. A match begins only at an ASCII letter or "_": σ_z gives _z,
+// 2.5e-3 gives e. The set is in code-point order.
+std::set<std::string> _symbole_im_ausdruck(std::string_view expr_str);
+
+// The result variable of a display text: the trimmed part before the first "=" when it is one
+// identifier; the empty text otherwise (also without "=").
+std::string _ergebnis_var(std::string_view display_text);
+
+}  // namespace veltrino

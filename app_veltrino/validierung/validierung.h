@@ -1,0 +1,51 @@
+// Stage-0 check of formula entries: structural completeness, with German warnings and hints,
+// for the people who maintain formula files. The check changes nothing and writes nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "formeldatei/knoten.h"
+
+namespace veltrino {
+
+struct Meldung {
+  std::string level;  // "warnung", "hinweis" or "fehler"
+  std::string meldung;
+};
+
+struct BetroffenerEintrag {
+  std::string kategorie;
+  std::vector<Meldung> meldungen;
+};
+
+struct Pruefbericht {
+  int betroffen = 0;
+  std::vector<BetroffenerEintrag> liste;
+};
+
+// The messages of one entry, in the order the check produces them. A unit text that cannot be
+// read becomes a hint; an arithmetic error inside a unit text (RechenFehler) leaves the check.
+std::vector<Meldung> pruefe_stufe0(const Knoten& eintrag);
+// Every entry in list order; only entries with messages are listed. A RechenFehler of any entry
+// leaves the whole check, without a partial result.
+Pruefbericht pruefe_alle(const std::vector<Knoten>& eintraege);
+
+// The label under which a report files an entry: its `kategorie`, or "?" when that is absent,
+// null or no text (also for an entry that is no mapping).
+std::string _kategorie_oder_fragezeichen(const Knoten& eintrag);
+
+// The stage-0 check of many entries in a row: remembers which unit texts read, so that a unit
+// used in many entries is parsed once. pruefe_stufe0 and pruefe_alle use one per call.
+class Stufe0Pruefung {
+ public:
+  std::vector<Meldung> pruefe(const Knoten& eintrag);
+
+ private:
+  bool einheit_lesbar(std::string_view einheit);
+  std::unordered_map<std::string, bool> lesbar_;
+};
+
+}  // namespace veltrino
