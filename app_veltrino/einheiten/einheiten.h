@@ -51,6 +51,20 @@ Menge menge_aus_string(std::string_view text, const VarMengen& var_mengen = {});
 Menge einheit_menge(std::string_view einheit_str);
 std::pair<Menge, std::string> menge_aus_eingabe(std::string_view text, std::string_view ziel_einheit = "");
 
+// A value typed for a symbol, read as menge_aus_eingabe reads it, with what the calculation dialog
+// needs to know beyond the quantity and the hint text.
+struct GeleseneEingabe {
+  Menge menge;
+  std::string hinweis;                // the hint text of menge_aus_eingabe
+  bool einheit_uebernommen = false;   // a bare number took the symbol's unit
+  bool dimension_abweichend = false;  // its dimension is not the unit's (an angle for "1" is fine)
+};
+// `temperaturdifferenz`: the symbol is a temperature difference (ΔT in K): °C is taken without an
+// offset, and a value below 0 K is allowed. Otherwise a target of exactly K is an absolute
+// temperature and a value below 0 K is refused.
+GeleseneEingabe eingabe_lesen(std::string_view text, std::string_view ziel_einheit = "",
+                              bool temperaturdifferenz = false);
+
 using Bevorzugt = std::map<std::string, std::pair<std::string, double>>;  // signature -> (unit, scale)
 std::string format_menge(const Menge& menge, const Bevorzugt& bevorzugt = {}, int dezimalstellen = 3);
 std::string format_menge(const std::pair<Menge, std::string>& eingabe, const Bevorzugt& bevorzugt = {},

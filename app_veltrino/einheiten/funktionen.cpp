@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "einheiten/einheiten.h"
+#include "einheiten/funktionstabelle.h"
 #include "einheiten/intern.h"
 #include "fehler.h"
 
@@ -10,18 +11,12 @@ namespace veltrino::detail {
 
 namespace {
 
-enum class Art { Exp, Log, Sin, Cos, Tan, Asin, Acos, Atan, Keine };
-
-Art art_von(std::string_view name) {
-  if (name == "exp") return Art::Exp;
-  if (name == "log") return Art::Log;
-  if (name == "sin") return Art::Sin;
-  if (name == "cos") return Art::Cos;
-  if (name == "tan") return Art::Tan;
-  if (name == "asin") return Art::Asin;
-  if (name == "acos") return Art::Acos;
-  if (name == "atan") return Art::Atan;
-  return Art::Keine;
+// The function the quantity parser evaluates under this name, other than a root; nullptr otherwise.
+const Funktionseintrag* auswertbar(std::string_view name) {
+  const Funktionseintrag* f = finde_funktion(name);
+  if (f == nullptr || !f->im_mengenparser || f->art == Funktion::Sqrt || f->art == Funktion::Cbrt)
+    return nullptr;
+  return f;
 }
 
 [[noreturn]] void dimension_falsch(std::string_view name, const Menge& argument, bool winkel_erlaubt) {
@@ -32,17 +27,19 @@ Art art_von(std::string_view name) {
 }  // namespace
 
 int wurzel_grad(std::string_view name) {
-  if (name == "sqrt") return 2;
-  if (name == "cbrt") return 3;
-  return 0;
+  const Funktionseintrag* f = finde_funktion(name);
+  if (f == nullptr) return 0;
+  return f->art == Funktion::Sqrt ? 2 : f->art == Funktion::Cbrt ? 3 : 0;
 }
 
-bool ist_funktion(std::string_view name) { return art_von(name) != Art::Keine; }
+bool ist_funktion(std::string_view name) { return auswertbar(name) != nullptr; }
 
 Menge funktion_anwenden(std::string_view name, const Menge& argument) {
-  const Art art = art_von(name);
+  const Funktionseintrag* f = auswertbar(name);
   const std::string n(name);
-  const bool trig_ein = art == Art::Sin || art == Art::Cos || art == Art::Tan;
+  if (f == nullptr) throw WertFehler("Unbekanntes Formelzeichen oder Einheit: '" + n + "'");
+  const Funktion art = f->art;
+  const bool trig_ein = art == Funktion::Sin || art == Funktion::Cos || art == Funktion::Tan;
   if (trig_ein) {
     static const Dimensionsvektor winkel = {{"rad", 1}};
     if (!argument.dim.empty() && !dims_equal(argument.dim, winkel)) dimension_falsch(name, argument, true);
@@ -52,32 +49,32 @@ Menge funktion_anwenden(std::string_view name, const Menge& argument) {
   const double x = argument.basiswert();
   if (trig_ein && std::isinf(x)) throw WertFehler("Argument von " + n + "() darf nicht unendlich sein");
   switch (art) {
-    case Art::Exp: {
+    case Funktion::Exp: {
       const double y = std::exp(x);
       if (std::isinf(y) && std::isfinite(x))
         throw RechenFehler("Zahlenüberlauf: exp(" + zahl_allgemein(x) +
                            ") liegt außerhalb des Zahlenbereichs");
       return Menge(y);
     }
-    case Art::Log:
+    case Funktion::Log:
       if (x <= 0)
         throw WertFehler("Logarithmus nur für positive Werte definiert, Argument ist " + zahl_allgemein(x));
       return Menge(std::log(x));
-    case Art::Sin:
+    case Funktion::Sin:
       return Menge(std::sin(x));
-    case Art::Cos:
+    case Funktion::Cos:
       return Menge(std::cos(x));
-    case Art::Tan:
+    case Funktion::Tan:
       return Menge(std::tan(x));
-    case Art::Asin:
-    case Art::Acos:
+    case Funktion::Asin:
+    case Funktion::Acos:
       if (x < -1 || x > 1)
         throw WertFehler("Argument von " + n + "() muss zwischen -1 und 1 liegen, ist aber " +
                          zahl_allgemein(x));
-      return Menge(art == Art::Asin ? std::asin(x) : std::acos(x), {{"rad", 1}}, 1.0);
-    case Art::Atan:
+      return Menge(art == Funktion::Asin ? std::asin(x) : std::acos(x), {{"rad", 1}}, 1.0);
+    case Funktion::Atan:
       return Menge(std::atan(x), {{"rad", 1}}, 1.0);
-    case Art::Keine:
+    default:
       break;
   }
   throw WertFehler("Unbekanntes Formelzeichen oder Einheit: '" + n + "'");

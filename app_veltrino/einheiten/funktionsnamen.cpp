@@ -1,10 +1,21 @@
 // The names that are never variables in a computable expression of the formula file.
 #include "einheiten/einheiten.h"
+#include "einheiten/funktionstabelle.h"
 
 namespace veltrino {
 
-const std::set<std::string> FUNKTIONEN = {"Abs", "Max",  "Min",  "cos",  "exp",  "log",  "sin",
-                                          "tan", "acos", "asin", "atan", "sqrt", "atan2"};
+namespace {
+
+std::set<std::string> namen_in_formeln() {
+  std::set<std::string> namen;
+  for (const Funktionseintrag& f : FUNKTIONSTABELLE)
+    if (f.in_formeln) namen.emplace(f.name);
+  return namen;
+}
+
+}  // namespace
+
+const std::set<std::string> FUNKTIONEN = namen_in_formeln();
 const std::set<std::string> KONSTANTEN = {"pi"};
 
 }  // namespace veltrino

@@ -9,9 +9,7 @@ namespace veltrino {
 
 namespace {
 
-[[noreturn]] void ueberlauf() {
-  throw RechenFehler("Zahlenüberlauf: das Ergebnis liegt außerhalb des Zahlenbereichs");
-}
+[[noreturn]] void ueberlauf() { throw RechenFehler(std::string(ZAHLENUEBERLAUF)); }
 
 }  // namespace
 
@@ -21,7 +19,7 @@ Menge menge_mul(const Menge& a, const Menge& b) {
 
 Menge menge_div(const Menge& a, const Menge& b) {
   // A factor can underflow to 0 (nm to a high power); dividing by it is a division by zero too.
-  if (b.wert == 0 || b.faktor == 0) throw RechenFehler("Division durch Null");
+  if (b.wert == 0 || b.faktor == 0) throw RechenFehler(std::string(DIVISION_DURCH_NULL));
   return Menge(a.wert / b.wert, dim_mul(a.dim, b.dim, -1), a.faktor / b.faktor);
 }
 
@@ -31,8 +29,7 @@ Menge menge_pow(const Menge& a, double exp) {
   // The sign of the value decides also where the factor underflowed to 0 and the base value is -0.
   if ((a.basiswert() < 0 || a.wert < 0) && !ganzzahlig)
     throw WertFehler("Wurzel aus negativem Wert nicht definiert");
-  if (a.wert == 0 && exp < 0)
-    throw RechenFehler("Null kann nicht mit negativem Exponenten potenziert werden");
+  if (a.wert == 0 && exp < 0) throw RechenFehler(std::string(NULL_HOCH_NEGATIV));
   // A negative base takes the whole exponent it lies within 1e-9 of; pow would give no number.
   const double wert = std::pow(a.wert, a.wert < 0 ? ganz : exp);
   const double faktor = std::pow(a.faktor, exp);
@@ -48,7 +45,7 @@ Menge menge_pow(const Menge& a, double exp) {
 Menge menge_add(const Menge& a, const Menge& b, int sign) {
   if (!detail::dims_equal_ohne_rad(a.dim, b.dim))
     throw WertFehler("Nicht addierbar: " + dim_str(a.dim) + " vs. " + dim_str(b.dim));
-  if (a.faktor == 0) throw RechenFehler("Division durch Null");
+  if (a.faktor == 0) throw RechenFehler(std::string(DIVISION_DURCH_NULL));
   const double b_umgerechnet = b.wert * b.faktor / a.faktor;
   const Dimensionsvektor& dim = a.dim.count("rad") || !b.dim.count("rad") ? a.dim : b.dim;
   return Menge(a.wert + sign * b_umgerechnet, dim, a.faktor);

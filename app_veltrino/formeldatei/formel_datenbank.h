@@ -9,15 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fehler.h"
 #include "formeldatei/knoten.h"
 
 namespace veltrino {
-
-// Reading the formula file failed for a reason other than its absence or its YAML: the path is
-// a directory, reading is not permitted, or the bytes are not UTF-8. what() says which.
-struct LeseFehler : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 class FormelDB {
  public:

@@ -262,12 +262,19 @@ Text druck(const ex& e) {
 }  // namespace
 
 std::string drucke(const ex& e) {
-  try {
-    return druck(e).s;
-  } catch (const std::exception&) {  // GiNaC refused a rewriting (log(0)): its own form is still correct
+  // GiNaC may refuse a rewriting (log(0) is a pole_error, a std::logic_error): its own form is
+  // still correct.
+  const auto eigene_form = [&] {
     std::ostringstream os;
     os << e;
     return os.str();
+  };
+  try {
+    return druck(e).s;
+  } catch (const std::runtime_error&) {
+    return eigene_form();
+  } catch (const std::logic_error&) {
+    return eigene_form();
   }
 }
 

@@ -10,8 +10,6 @@ using namespace GiNaC;
 
 namespace {
 
-constexpr int MAX_FAELLE = 16;
-
 bool finde_fallfunktion(const ex& e, const symbol& x, ex& gefunden) {
   if (!e.has(x)) return false;
   if (is_ex_the_function(e, abs) || is_ex_the_function(e, groesstes) || is_ex_the_function(e, kleinstes)) {
@@ -33,8 +31,7 @@ bool Loeser::fallunterscheidung(const ex& null, const Weg& weg) {
     ersatz = {f.op(0), -f.op(0)};
   else
     ersatz = {f.op(0), f.op(1)};
-  faelle_ += static_cast<int>(ersatz.size());
-  if (faelle_ > MAX_FAELLE) keine_geschlossene_loesung("zu viele Fallunterscheidungen");
+  fallunterscheidung_zaehlen();
   for (std::size_t i = 0; i < ersatz.size(); ++i) {
     Weg w = weg;
     ex neu = null.subs(f == ersatz[i]);

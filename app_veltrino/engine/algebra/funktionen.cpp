@@ -31,20 +31,25 @@ ex kleinstes_evalf(const ex& a, const ex& b) { return waehle<false>(a.evalf(), b
 REGISTER_FUNCTION(groesstes, eval_func(groesstes_eval).evalf_func(groesstes_evalf).set_name("Max"))
 REGISTER_FUNCTION(kleinstes, eval_func(kleinstes_eval).evalf_func(kleinstes_evalf).set_name("Min"))
 
+std::optional<Funktion> funktionsart(const ex& f) {
+  if (is_ex_the_function(f, abs)) return Funktion::Abs;
+  if (is_ex_the_function(f, groesstes)) return Funktion::Max;
+  if (is_ex_the_function(f, kleinstes)) return Funktion::Min;
+  if (is_ex_the_function(f, sin)) return Funktion::Sin;
+  if (is_ex_the_function(f, cos)) return Funktion::Cos;
+  if (is_ex_the_function(f, tan)) return Funktion::Tan;
+  if (is_ex_the_function(f, asin)) return Funktion::Asin;
+  if (is_ex_the_function(f, acos)) return Funktion::Acos;
+  if (is_ex_the_function(f, atan)) return Funktion::Atan;
+  if (is_ex_the_function(f, atan2)) return Funktion::Atan2;
+  if (is_ex_the_function(f, exp)) return Funktion::Exp;
+  if (is_ex_the_function(f, log)) return Funktion::Log;
+  return std::nullopt;
+}
+
 const char* funktionsname(const ex& f) {
-  if (is_ex_the_function(f, abs)) return "Abs";
-  if (is_ex_the_function(f, groesstes)) return "Max";
-  if (is_ex_the_function(f, kleinstes)) return "Min";
-  if (is_ex_the_function(f, sin)) return "sin";
-  if (is_ex_the_function(f, cos)) return "cos";
-  if (is_ex_the_function(f, tan)) return "tan";
-  if (is_ex_the_function(f, asin)) return "asin";
-  if (is_ex_the_function(f, acos)) return "acos";
-  if (is_ex_the_function(f, atan)) return "atan";
-  if (is_ex_the_function(f, atan2)) return "atan2";
-  if (is_ex_the_function(f, exp)) return "exp";
-  if (is_ex_the_function(f, log)) return "log";
-  return nullptr;
+  const std::optional<Funktion> art = funktionsart(f);
+  return art ? funktionseintrag(*art).name.data() : nullptr;
 }
 
 }  // namespace veltrino::algebra

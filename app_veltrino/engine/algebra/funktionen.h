@@ -4,12 +4,19 @@
 
 #include <ginac/ginac.h>
 
+#include <optional>
+
+#include "einheiten/funktionstabelle.h"
+
 namespace veltrino::algebra {
 
 DECLARE_FUNCTION_2P(groesstes)  // written and read as Max
 DECLARE_FUNCTION_2P(kleinstes)  // written and read as Min
 
-// The name under which a GiNaC function appears in the text form ("Abs", "Max", "sin", ...).
+// The kind of a GiNaC function among those of the function table; nullopt for any other.
+std::optional<Funktion> funktionsart(const GiNaC::ex& f);
+// The name under which a GiNaC function appears in the text form ("Abs", "Max", "sin", ...);
+// nullptr for a function outside the table.
 const char* funktionsname(const GiNaC::ex& f);
 
 }  // namespace veltrino::algebra

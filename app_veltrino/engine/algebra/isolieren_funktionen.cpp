@@ -1,5 +1,7 @@
-// Isolating the target inside a function: apply the inverse, with both families of the periodic
-// ones (asin and π − asin, acos and 2π − acos), and case splits for Abs, Max and Min.
+// Isolating the target inside a function: apply the inverse that the function table names, with
+// every branch of the periodic ones (asin and π − asin, acos and 2π − acos), and case splits for
+// Abs, Max and Min.
+#include "einheiten/funktionstabelle.h"
 #include "engine/algebra/funktionen.h"
 #include "engine/algebra/loeser.h"
 
@@ -7,60 +9,65 @@ namespace veltrino::algebra {
 
 using namespace GiNaC;
 
+namespace {
+
+// The values the argument u takes where f(u) = r, one per branch of the inverse.
+std::vector<ex> umkehrwerte(Funktion art, const ex& r) {
+  switch (art) {
+    case Funktion::Exp:
+      return {log(r)};
+    case Funktion::Log:
+      return {exp(r)};
+    case Funktion::Sin:
+      return {asin(r), Pi - asin(r)};
+    case Funktion::Cos:
+      return {acos(r), 2 * Pi - acos(r)};
+    case Funktion::Tan:
+      return {atan(r)};
+    case Funktion::Asin:
+      return {sin(r)};
+    case Funktion::Acos:
+      return {cos(r)};
+    case Funktion::Atan:
+      return {tan(r)};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 void Loeser::isoliere_funktion(const ex& links, const ex& rechts, Weg weg) {
   struct Zweig {
     ex innen, wert;
     ex fall = 0;  // for a case split: what the function is taken as
   };
   std::vector<Zweig> zweige;
-  const char* name = "";
-  bool fall = false;
-  const ex u = links.nops() > 0 ? links.op(0) : ex(0);
-  if (is_ex_the_function(links, exp)) {
-    name = "log";
-    zweige = {{u, log(rechts)}};
-  } else if (is_ex_the_function(links, log)) {
-    name = "exp";
-    zweige = {{u, exp(rechts)}};
-  } else if (is_ex_the_function(links, sin)) {
-    name = "asin";
-    zweige = {{u, asin(rechts)}, {u, Pi - asin(rechts)}};
-  } else if (is_ex_the_function(links, cos)) {
-    name = "acos";
-    zweige = {{u, acos(rechts)}, {u, 2 * Pi - acos(rechts)}};
-  } else if (is_ex_the_function(links, tan)) {
-    name = "atan";
-    zweige = {{u, atan(rechts)}};
-  } else if (is_ex_the_function(links, asin)) {
-    name = "sin";
-    zweige = {{u, sin(rechts)}};
-  } else if (is_ex_the_function(links, acos)) {
-    name = "cos";
-    zweige = {{u, cos(rechts)}};
-  } else if (is_ex_the_function(links, atan)) {
-    name = "tan";
-    zweige = {{u, tan(rechts)}};
-  } else if (is_ex_the_function(links, atan2)) {
+  const std::optional<Funktion> art = funktionsart(links);
+  const Funktionseintrag* eintrag = art ? &funktionseintrag(*art) : nullptr;
+  const bool fall = eintrag != nullptr && eintrag->umkehrung.empty() && eintrag->zweige > 0;
+  if (art == Funktion::Atan2) {
     // atan2(y, x) = r: on the ray of angle r, y = x·tan(r) and x = y/tan(r).
     const ex y = links.op(0), xx = links.op(1);
-    name = "tan";
     if (!xx.has(x_)) zweige = {{y, xx * tan(rechts)}};
     if (!y.has(x_)) zweige = {{xx, y / tan(rechts)}};
-  } else if (is_ex_the_function(links, abs)) {
-    fall = true;
+  } else if (art == Funktion::Abs) {
+    const ex u = links.op(0);
     zweige = {{u, rechts, u}, {u, -rechts, -u}};
-  } else if (is_ex_the_function(links, groesstes) || is_ex_the_function(links, kleinstes)) {
+  } else if (art == Funktion::Max || art == Funktion::Min) {
     // Max(u, v) = r: either u = r (and v ≤ r) or v = r; the numeric check keeps the valid one.
-    fall = true;
     for (const ex& arg : links)
       if (arg.has(x_)) zweige.push_back({arg, rechts, arg});
+  } else if (art) {
+    for (const ex& wert : umkehrwerte(*art, rechts)) zweige.push_back({links.op(0), wert});
   }
   if (zweige.empty()) {
     ex null = links - rechts;
     schritt(weg, {Umformung::AufNull, 0, 0, "", 1, null, 0});
     return mehrfach(null, std::move(weg));
   }
-  if (fall && ++faelle_ > 16) keine_geschlossene_loesung("zu viele Fallunterscheidungen");
+  if (fall) fallunterscheidung_zaehlen();
+  const char* name = eintrag != nullptr ? eintrag->umkehrung.data() : "";  // the table's literals end in \0
   for (std::size_t i = 0; i < zweige.size(); ++i) {
     Weg w = i + 1 < zweige.size() ? weg : std::move(weg);
     const auto& z = zweige[i];

@@ -6,17 +6,23 @@ namespace veltrino::algebra {
 
 using namespace GiNaC;
 
+void Loeser::undefiniert(const std::exception& e) const {
+  keine_geschlossene_loesung(std::string("beim Umformen entsteht ein undefinierter Wert (") + e.what() + ")");
+}
+
 std::vector<Loesung> Loeser::loese(const ex& links, const ex& rechts) {
   pruefe_groesse(links - rechts, false);
   loesungen_.clear();
   try {
     if (links.has(x_) || rechts.has(x_)) gleichung(links, rechts, {});
-  } catch (const WertFehler&) {
+  } catch (const Fehler&) {
     throw;
-  } catch (const std::exception& e) {
-    // GiNaC refuses an undefined value on the way, such as log(0) or a division by zero.
-    keine_geschlossene_loesung(std::string("beim Umformen entsteht ein undefinierter Wert (") + e.what() +
-                               ")");
+  } catch (const std::runtime_error& e) {
+    // GiNaC refuses an undefined value on the way, such as a division by zero (std::overflow_error)
+    // or log(0) (GiNaC::pole_error, a std::domain_error).
+    undefiniert(e);
+  } catch (const std::logic_error& e) {
+    undefiniert(e);
   }
   std::vector<Loesung> ohne_wiederholung;
   for (auto& l : loesungen_) {

@@ -79,9 +79,13 @@ class Loeser {
 
   // Bounds (schranken.cpp).
   void arbeit();
+  // One more case split (Abs, Max, Min), counted once however many cases it opens.
+  void fallunterscheidung_zaehlen();
   // Node count always; with `ausmultiplizieren` also the size that normal() and expand() would reach.
   void pruefe_groesse(const GiNaC::ex& e, bool ausmultiplizieren = true) const;
   [[noreturn]] void keine_geschlossene_loesung(const std::string& grund) const;
+  // GiNaC refused a value on the way (a pole, a division by zero).
+  [[noreturn]] void undefiniert(const std::exception& e) const;
 
   void schritt(Weg& weg, Schritt s) const { weg.push_back(std::move(s)); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "einheiten/funktionstabelle.h"
 #include "engine/algebra/funktionen.h"
 #include "engine/algebra/zeichen.h"
 #include "fehler.h"
@@ -121,14 +122,14 @@ ex potenz(const ex& basis, const ex& exponent) {
   if (is_exactly_a<numeric>(basis) && is_exactly_a<numeric>(exponent)) {
     const numeric& b = ex_to<numeric>(basis);
     const numeric& e = ex_to<numeric>(exponent);
-    if (b.is_zero() && (e.is_negative() || e.is_zero()))
-      throw WertFehler(e.is_zero() ? "0^0 ist nicht definiert" : "Division durch null im Ausdruck");
+    if (b.is_zero() && e.is_zero()) throw WertFehler("0^0 ist nicht definiert");
+    if (b.is_zero() && e.is_negative()) throw RechenFehler(std::string(NULL_HOCH_NEGATIV));
     if (e.is_rational() && !b.is_zero() && !abs(b).is_equal(numeric(1)) &&
         bits(b) * std::abs(e.to_double()) > MAX_BITS)
       throw WertFehler("Zahl zu groß: Potenz mit zu großem Exponenten");
   }
   if (basis.is_zero() && is_exactly_a<numeric>(exponent) && ex_to<numeric>(exponent).is_negative())
-    throw WertFehler("Division durch null im Ausdruck");
+    throw RechenFehler(std::string(NULL_HOCH_NEGATIV));
   return pow(basis, exponent);
 }
 
@@ -182,7 +183,7 @@ class Leser {
       ++pos_;
       ex r = vorzeichen();
       if (geteilt) {
-        if (r.is_zero()) throw WertFehler("Division durch null im Ausdruck");
+        if (r.is_zero()) throw RechenFehler(std::string(DIVISION_DURCH_NULL));
         e = e * potenz(r, -1);
       } else {
         e = e * r;
@@ -260,48 +261,46 @@ class Leser {
     return funktion(name, args);
   }
 
-  static void anzahl(const std::string& name, const exvector& args, std::size_t von, std::size_t bis) {
-    if (args.size() < von || args.size() > bis)
-      throw WertFehler("Falsche Zahl von Argumenten für '" + name + "': " + std::to_string(args.size()));
-  }
-
   static ex funktion(const std::string& name, const exvector& a) {
-    if (name == "Max" || name == "Min") {
-      anzahl(name, a, 1, 16);
-      ex e = a[0];
-      for (std::size_t i = 1; i < a.size(); ++i) e = name == "Max" ? groesstes(e, a[i]) : kleinstes(e, a[i]);
-      return e;
-    }
-    if (name == "atan2") {
-      anzahl(name, a, 2, 2);
-      return atan2(a[0], a[1]);
-    }
-    if (name == "log") {  // log(x, b) is the logarithm of x to the base b
-      anzahl(name, a, 1, 2);
-      if (a.size() == 2) return log(a[0]) / log(a[1]);
-      if (a[0].is_zero()) throw WertFehler("log(0) ist nicht definiert");
-      return log(a[0]);
-    }
-    if (name == "sqrt") {
-      anzahl(name, a, 1, 1);
-      return potenz(a[0], numeric(1, 2));
-    }
-    using Einstellig = ex (*)(const ex&);
-    static const std::pair<const char*, Einstellig> tabelle[] = {
-        {"Abs", [](const ex& x) -> ex { return abs(x); }},
-        {"sin", [](const ex& x) -> ex { return sin(x); }},
-        {"cos", [](const ex& x) -> ex { return cos(x); }},
-        {"tan", [](const ex& x) -> ex { return tan(x); }},
-        {"asin", [](const ex& x) -> ex { return asin(x); }},
-        {"acos", [](const ex& x) -> ex { return acos(x); }},
-        {"atan", [](const ex& x) -> ex { return atan(x); }},
-        {"exp", [](const ex& x) -> ex { return exp(x); }},
-    };
-    for (const auto& [n, f] : tabelle) {
-      if (name == n) {
-        anzahl(name, a, 1, 1);
-        return f(a[0]);
+    const Funktionseintrag* f = finde_funktion(name);
+    if (f == nullptr || !f->in_formeln) throw WertFehler("Unbekannte Funktion '" + name + "'");
+    if (a.size() < static_cast<std::size_t>(f->min_argumente) ||
+        a.size() > static_cast<std::size_t>(f->max_argumente))
+      throw WertFehler("Falsche Zahl von Argumenten für '" + name + "': " + std::to_string(a.size()));
+    switch (f->art) {
+      case Funktion::Max:
+      case Funktion::Min: {
+        ex e = a[0];
+        for (std::size_t i = 1; i < a.size(); ++i)
+          e = f->art == Funktion::Max ? groesstes(e, a[i]) : kleinstes(e, a[i]);
+        return e;
       }
+      case Funktion::Atan2:
+        return atan2(a[0], a[1]);
+      case Funktion::Log:  // log(x, b) is the logarithm of x to the base b
+        if (a.size() == 2) return log(a[0]) / log(a[1]);
+        if (a[0].is_zero()) throw WertFehler("log(0) ist nicht definiert");
+        return log(a[0]);
+      case Funktion::Sqrt:
+        return potenz(a[0], numeric(1, 2));
+      case Funktion::Cbrt:
+        return potenz(a[0], numeric(1, 3));
+      case Funktion::Abs:
+        return abs(a[0]);
+      case Funktion::Sin:
+        return sin(a[0]);
+      case Funktion::Cos:
+        return cos(a[0]);
+      case Funktion::Tan:
+        return tan(a[0]);
+      case Funktion::Asin:
+        return asin(a[0]);
+      case Funktion::Acos:
+        return acos(a[0]);
+      case Funktion::Atan:
+        return atan(a[0]);
+      case Funktion::Exp:
+        return exp(a[0]);
     }
     throw WertFehler("Unbekannte Funktion '" + name + "'");
   }
@@ -319,10 +318,12 @@ ex lies_ausdruck(std::string_view text, SymbolTabelle& symbole) {
     throw WertFehler("Ausdruck zu lang (höchstens " + std::to_string(MAX_LAENGE) + " Zeichen)");
   try {
     return Leser(zerlege(text), symbole).lies();
-  } catch (const WertFehler&) {
+  } catch (const Fehler&) {
     throw;
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
     // GiNaC refuses some exact values on its own (a pole such as tan(pi/2)).
+    throw WertFehler(std::string("Ausdruck nicht auswertbar: ") + e.what());
+  } catch (const std::logic_error& e) {
     throw WertFehler(std::string("Ausdruck nicht auswertbar: ") + e.what());
   }
 }

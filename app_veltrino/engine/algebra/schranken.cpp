@@ -17,6 +17,7 @@ constexpr double MAX_TERME = 400;    // terms that clearing denominators and exp
 constexpr double MAX_GRAD = 64;      // degree of a polynomial the solver expands
 constexpr long MAX_ZAHLBITS = 4096;  // size of an exact number in an expression
 constexpr double SATT = 1e12;        // saturation of the estimates
+constexpr int MAX_FAELLE = 16;       // case splits (Abs, Max, Min) of one solve, over all branches
 
 // Nodes of e; a number of more than MAX_ZAHLBITS bits counts as too many.
 double knoten(const ex& e, double bisher) {
@@ -93,6 +94,10 @@ Terme schaetze(const ex& e) {
 
 void Loeser::arbeit() {
   if (++arbeit_ > MAX_ARBEIT) throw WertFehler("Umstellen abgebrochen: die Umformung wird zu aufwendig.");
+}
+
+void Loeser::fallunterscheidung_zaehlen() {
+  if (++faelle_ > MAX_FAELLE) keine_geschlossene_loesung("zu viele Fallunterscheidungen");
 }
 
 void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {

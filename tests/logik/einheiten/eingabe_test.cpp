@@ -47,8 +47,6 @@ TEST(Eingabe, TemperaturKommaUndEinheitenuebernahme) {
       {"-273,15 \u00B0C", "K", 0, "K", 0, "Absolute Temperatur: -273,15 \u00B0C \u2192 0 K umgerechnet."},
       {"12345 \u00B0C", "K", 12618.1, "K", 12618.1,
        "Absolute Temperatur: 12345 \u00B0C \u2192 12618.1 K umgerechnet."},
-      {"-300 \u00B0C", "K", -26.85, "K", -26.85,
-       "Absolute Temperatur: -300 \u00B0C \u2192 -26.85 K umgerechnet."},
       {"100\u00B0C", " K ", 373.15, "K", 373.15,
        "Absolute Temperatur: 100 \u00B0C \u2192 373.15 K umgerechnet."},
       {"  100 \u00B0C  ", "K", 373.15, "K", 373.15,
@@ -187,6 +185,73 @@ TEST(Namen, FunktionenUndKonstanten) {
     EXPECT_EQ(FUNKTIONEN.count(n), 1u) << n;
   EXPECT_EQ(FUNKTIONEN.count("cbrt"), 0u);
   EXPECT_EQ(KONSTANTEN, std::set<std::string>{"pi"});
+}
+
+// Our mends beyond the documented input rules: values that would give a plainly wrong number are
+// refused or marked, so that the dialog never computes with them unawares.
+TEST(EingabeKorrekturen, FehlerMitText) {
+  struct Fall {
+    const char* eingabe;
+    const char* ziel;
+    bool differenz;
+    std::string meldung;
+  };
+  const std::string unter_null = "Temperatur unter dem absoluten Nullpunkt (\u2212273,15 \u00B0C): ";
+  const Fall faelle[] = {
+      {"-300 \u00B0C", "K", false, unter_null + "'-300 \u00B0C'"},
+      {" -5 ", "K", false, unter_null + "'-5'"},
+      {"-273,15 \u00B0C - 5 K", "K", false, unter_null + "'-273,15 \u00B0C - 5 K'"},
+      {"\u2212300 \u00B0C", "K", false, unter_null + "'\u2212300 \u00B0C'"},
+      {"1,5,5", "N", false, "Ungültige Zahl '1,5,5'"},
+      {"1.5.5", "N", false, "Ungültige Zahl '1.5.5'"},
+      {"2,,5 kN", "N", false, "Ungültige Zahl '2,,5 kN'"},
+      {"1.000,5", "N", false,
+       "Mehrdeutige Zahl '1.000,5': bitte entweder Komma oder Punkt als Dezimaltrenner verwenden."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe);
+    try {
+      eingabe_lesen(f.eingabe, f.ziel, f.differenz);
+      ADD_FAILURE() << "kein Fehler";
+    } catch (const WertFehler& e) {
+      EXPECT_EQ(e.what(), f.meldung);
+    }
+  }
+}
+
+TEST(EingabeKorrekturen, DifferenzenUndMerkmale) {
+  struct Fall {
+    const char* eingabe;
+    const char* ziel;
+    bool differenz;
+    double basis;
+    std::string hinweis;
+    bool uebernommen, abweichend;
+  };
+  const Fall faelle[] = {
+      // A temperature difference: °C without offset, and it may be negative.
+      {"100 \u00B0C", "K", true, 100,
+       "100 \u00B0C als Temperaturdifferenz übernommen (keine Umrechnung nötig).", false, false},
+      {"-20 \u00B0C", "K", true, -20,
+       "-20 \u00B0C als Temperaturdifferenz übernommen (keine Umrechnung nötig).", false, false},
+      {"-5", "K", true, -5, "Einheit [K]" + UEBERNOMMEN, true, false},
+      {"0 \u00B0C", "K", false, 273.15, "Absolute Temperatur: 0 \u00B0C \u2192 273.15 K umgerechnet.", false,
+       false},
+      // Numbers separated by blanks keep their meaning: a product.
+      {"2 3", "N", false, 6, "Einheit [N]" + UEBERNOMMEN, true, false},
+      {"5 kg", "N", false, 5, "Achtung: Eingabe hat Dimension kg, erwartet wurde kg*m/s^2.", false, true},
+      {"30 \u00B0", "1", false, 0.523599, "Achtung: Eingabe hat Dimension rad, erwartet wurde .", false,
+       false},
+      {"12 kN", "N", false, 12000, "", false, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.eingabe) + " für " + f.ziel);
+    const GeleseneEingabe e = eingabe_lesen(f.eingabe, f.ziel, f.differenz);
+    EXPECT_TRUE(nahe(e.menge.basiswert(), f.basis)) << e.menge.basiswert();
+    EXPECT_EQ(e.hinweis, f.hinweis);
+    EXPECT_EQ(e.einheit_uebernommen, f.uebernommen);
+    EXPECT_EQ(e.dimension_abweichend, f.abweichend);
+  }
 }
 
 }  // namespace

@@ -176,3 +176,28 @@ TEST(FreieVariablen, CodePunktOrdnung) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// Every case split counts once against one limit of 16, whether the function stands alone
+// (Abs(u) = r) or beside other occurrences of the target (a split inside a sum). Nested splits
+// multiply: four levels split 1 + 2 + 4 + 8 = 15 times, five levels 31 times.
+TEST(FormelEngine, FallunterscheidungenZaehlenEinmalGegenEineGrenze) {
+  auto verschachtelt = [](int n, bool mit_summe) {
+    std::string u = "x";
+    for (int i = 0; i < n; ++i) u = "Abs(" + u + " - " + std::to_string(i) + ")";
+    return mit_summe ? u + " + x" : u;
+  };
+  for (bool mit_summe : {false, true}) {
+    SCOPED_TRACE(mit_summe ? "neben dem Ziel" : "allein");
+    EXPECT_NO_THROW(engine({"y", "x"}, verschachtelt(4, mit_summe)).symbolisch_loesen_alle("x"));
+    EXPECT_EQ(meldung<WertFehler>([&] {
+                engine({"y", "x"}, verschachtelt(5, mit_summe)).symbolisch_loesen_alle("x");
+              }).find("zu viele Fallunterscheidungen") != std::string::npos,
+              true);
+  }
+}
+
+}  // namespace
+}  // namespace veltrino
