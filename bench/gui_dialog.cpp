@@ -47,10 +47,10 @@ std::vector<Fall> faelle_aufbauen() {
       Fall fall{b.text_oder("id") + " " + b.text_oder("formel") + " -> " + b.text_oder("gesucht"),
                 std::make_unique<RechenDialog>(
                     nullptr, std::move(engine), std::move(*adapter), f.text_oder("display_text"),
-                    [zeichen](std::string_view n) { return einheit_fuer_symbol(zeichen, n); }),
+                    [zeichen](std::string_view n) { return symbol_angaben(zeichen, n); }),
                 nullptr};
       QComboBox* auswahl = fall.dialog->var_auswahl;
-      auswahl->setCurrentIndex(auswahl->findText(QString::fromStdString(b.text_oder("gesucht"))));
+      auswahl->setCurrentIndex(auswahl->findData(QString::fromStdString(b.text_oder("gesucht"))));
       fall.dialog->felder_aufbauen();
       if (const Knoten* ein = b.finde("eingaben")) {
         for (const auto& [var, text] : ein->eintraege()) {

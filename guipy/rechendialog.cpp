@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <map>
 
 #include "text/formatting.h"
 
@@ -22,9 +23,9 @@ QString qt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont schrift(const char* familie, int punkte, QFont::Weight gewicht = QFont::Normal, bool kursiv = false) {
-  QFont f(QString::fromLatin1(familie), punkte, gewicht, kursiv);
-  return f;
+QFont schrift(std::string_view familie, int punkte, QFont::Weight gewicht = QFont::Normal,
+              bool kursiv = false) {
+  return QFont(qt(familie), punkte, gewicht, kursiv);
 }
 
 QLabel* neues_label(std::string_view text, const QFont& font, std::string_view farbe = {}) {
@@ -59,12 +60,12 @@ void zeige(QLabel* label, const Anzeige& anzeige) {
 }
 
 RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter,
-                           std::string_view display_text, EinheitSuche einheit_fuer_symbol)
+                           std::string_view display_text, SymbolSuche symbol_angaben)
     : QDialog(eltern),
       engine_(std::move(engine)),
       alle_(std::move(adapter.alle)),
-      einheit_fuer_symbol_(std::move(einheit_fuer_symbol)) {
-  std::string formel = verschoenern_formel(display_text);
+      symbol_angaben_(std::move(symbol_angaben)) {
+  const std::string formel = verschoenern_formel(display_text);
   setWindowTitle(qt("Berechnung: " + formel));
   resize(480, 560);
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
@@ -72,8 +73,18 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  kopf_aufbauen(layout, formel);
+  feldbereich_aufbauen(layout);
+  ergebnisse_aufbauen(layout);
+  knoepfe_aufbauen(layout);
 
-  auto* formel_label = neues_label(formel, schrift("DejaVu Sans Mono", 13, QFont::Bold), FARBE_AKZENT);
+  felder_aufbauen();
+  if (!felder_.empty()) felder_.front().eingabe->setFocus();
+}
+
+// The formula, and the choice of the wanted quantity: prettified names, the raw name as item data.
+void RechenDialog::kopf_aufbauen(QVBoxLayout* layout, const std::string& formel) {
+  auto* formel_label = neues_label(formel, schrift(SCHRIFT_FORMEL, 13, QFont::Bold), FARBE_AKZENT);
   formel_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   einfuegen(layout, formel_label, QMargins(15, 15, 15, 8), Qt::AlignLeft);
 
@@ -84,8 +95,8 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   var_auswahl = new QComboBox;
   var_auswahl->setObjectName(QStringLiteral("var_auswahl"));
   var_auswahl->setEditable(false);
-  var_auswahl->setFont(schrift("DejaVu Sans", 11));
-  for (const std::string& var : alle_) var_auswahl->addItem(qt(var));
+  var_auswahl->setFont(schrift(SCHRIFT_TEXT, 11));
+  for (const std::string& var : alle_) var_auswahl->addItem(qt(verschoenern_formel(var)), qt(var));
   var_auswahl->setCurrentIndex(0);  // the result variable comes first
   var_auswahl->setMinimumContentsLength(12);
   var_auswahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -95,8 +106,10 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   kopf->addStretch(1);
   layout->addLayout(kopf);
   connect(var_auswahl, &QComboBox::activated, this, [this] { felder_aufbauen(); });
+}
 
-  // The field area grows with the window and scrolls when a formula has many variables.
+// The input rows: the area grows with the window and scrolls when a formula has many variables.
+void RechenDialog::feldbereich_aufbauen(QVBoxLayout* layout) {
   auto* rollbereich = new QScrollArea;
   rollbereich->setFrameShape(QFrame::NoFrame);
   rollbereich->setWidgetResizable(true);
@@ -111,19 +124,32 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   feldlayout->addStretch(1);
   rollbereich->setWidget(feldbereich_);
   einfuegen(layout, rollbereich, QMargins(15, 5, 15, 5), {}, 1);
+}
 
-  ergebnis_label = neues_label("", schrift("DejaVu Sans", 12), FARBE_AKZENT);
+// The result, the dropped results beneath it, the stale note and the rearranged formula.
+void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
+  ergebnis_label = neues_label("", schrift(SCHRIFT_TEXT, 12), FARBE_AKZENT);
   ergebnis_label->setObjectName(QStringLiteral("ergebnis_label"));
-  umgestellt_label = neues_label("", schrift("DejaVu Sans Mono", 11), FARBE_UMGESTELLT);
+  verworfen_label = neues_label("", schrift(SCHRIFT_TEXT, 10), FARBE_GRAU);
+  verworfen_label->setObjectName(QStringLiteral("verworfen_label"));
+  veraltet_label =
+      neues_label("Eingaben geändert \u2013 Enter berechnet neu.", schrift(SCHRIFT_TEXT, 10), FARBE_VERALTET);
+  veraltet_label->setObjectName(QStringLiteral("veraltet_label"));
+  veraltet_label->hide();
+  umgestellt_label = neues_label("", schrift(SCHRIFT_FORMEL, 11), FARBE_UMGESTELLT);
   umgestellt_label->setObjectName(QStringLiteral("umgestellt_label"));
-  for (QLabel* label : {ergebnis_label, umgestellt_label}) {
+  for (QLabel* label : {ergebnis_label, verworfen_label, veraltet_label, umgestellt_label}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
-  einfuegen(layout, ergebnis_label, QMargins(15, 5, 15, 5));
-  einfuegen(layout, umgestellt_label, QMargins(15, 0, 15, 0));
+  einfuegen(layout, ergebnis_label, QMargins(15, 5, 15, 0));
+  einfuegen(layout, verworfen_label, QMargins(15, 0, 15, 0));
+  einfuegen(layout, veraltet_label, QMargins(15, 0, 15, 0));
+  einfuegen(layout, umgestellt_label, QMargins(15, 5, 15, 0));
+}
 
+void RechenDialog::knoepfe_aufbauen(QVBoxLayout* layout) {
   auto* rechnen = new QPushButton(QStringLiteral("Berechnen"));
   auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
   for (QPushButton* knopf : {rechnen, schliessen}) {
@@ -134,14 +160,13 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
   einfuegen(layout, rechnen, QMargins(0, 8, 0, 8), Qt::AlignHCenter);
   einfuegen(layout, schliessen, QMargins(0, 0, 0, 10), Qt::AlignHCenter);
-
-  felder_aufbauen();
-  if (!felder_.empty()) felder_.front().eingabe->setFocus();
 }
 
+std::string RechenDialog::ziel() const { return var_auswahl->currentData().toString().toStdString(); }
+
 void RechenDialog::felder_aufbauen() {
-  ergebnis_label->clear();
-  umgestellt_label->clear();
+  std::map<std::string, std::string> getippt;
+  for (const Feld& feld : felder_) getippt[feld.var] = feld.eingabe->text().toStdString();
   // The mappings first: a field that loses the focus while it is destroyed finds no entry.
   felder_.clear();
   while (QLayoutItem* zeile = zeilen_->takeAt(0)) {
@@ -153,20 +178,25 @@ void RechenDialog::felder_aufbauen() {
     }
     delete zeile;
   }
-  std::string ziel = var_auswahl->currentText().toStdString();
-  for (const std::string& var : alle_) zeile_anlegen(var, ziel);
+  const std::string gesucht = ziel();
+  for (const std::string& var : alle_) zeile_anlegen(var, gesucht, getippt[var]);
+  // The kept texts get their hints again.
+  for (const Feld& feld : felder_)
+    if (!feld.eingabe->text().isEmpty()) _pruefe_eingabe(feld.var);
+  veraltet();
 }
 
-void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel) {
+void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text) {
   auto* zeile = new QHBoxLayout;
   zeile->setContentsMargins(0, 3, 0, 3);
   zeile->setSpacing(0);
 
-  auto* name = neues_label(verschoenern_formel(var), schrift("DejaVu Sans", 11, QFont::Bold));
+  auto* name = neues_label(verschoenern_formel(var), schrift(SCHRIFT_TEXT, 11, QFont::Bold));
   name->setMinimumWidth(zeichenbreite(name, 6));
   zeile->addWidget(name);
 
-  std::string einheit = einheit_fuer_symbol_ ? einheit_fuer_symbol_(var) : std::string();
+  Symbolangaben angaben = symbol_angaben_ ? symbol_angaben_(var) : Symbolangaben{};
+  const std::string& einheit = angaben.einheit;
   auto* einheit_label = neues_label(einheit.empty() ? "" : "[" + einheit + "]", font(), FARBE_GRAU);
   zeile->addSpacing(6);
   zeile->addWidget(einheit_label);
@@ -175,14 +205,14 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
   if (var == ziel) {
     zeile->addSpacing(6);
     zeile->addWidget(
-        neues_label("(wird berechnet)", schrift("DejaVu Sans", 10, QFont::Normal, true), FARBE_AKZENT));
+        neues_label("(wird berechnet)", schrift(SCHRIFT_TEXT, 10, QFont::Normal, true), FARBE_AKZENT));
     zeile->addStretch(1);
   } else {
-    auto* eingabe = new QLineEdit;
+    auto* eingabe = new QLineEdit(qt(text));
     eingabe->setObjectName(qt("eingabe_" + var));
-    eingabe->setFont(schrift("DejaVu Sans", 11));
+    eingabe->setFont(schrift(SCHRIFT_TEXT, 11));
     eingabe->setFixedWidth(zeichenbreite(eingabe, 14) + 8);
-    auto* hinweis = neues_label("", schrift("DejaVu Sans", 9), FARBE_GRAU);
+    auto* hinweis = neues_label("", schrift(SCHRIFT_TEXT, 9), FARBE_GRAU);
     hinweis->setObjectName(qt("hinweis_" + var));
     hinweis->setWordWrap(true);  // long hints wrap inside the dialog's width
     zeile->addSpacing(6);
@@ -191,7 +221,8 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
     zeile->addWidget(hinweis, 1);
     eingabe->installEventFilter(this);
     connect(eingabe, &QLineEdit::returnPressed, this, [this] { berechnen(); });
-    felder_.push_back(Feld{var, eingabe, hinweis, einheit});
+    connect(eingabe, &QLineEdit::textEdited, this, [this] { veraltet(); });
+    felder_.push_back(Feld{var, eingabe, hinweis, std::move(angaben)});
   }
   zeilen_->addLayout(zeile);
 }
@@ -210,18 +241,30 @@ bool RechenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void RechenDialog::_pruefe_eingabe(const std::string& var) {
   for (const Feld& feld : felder_) {
-    if (feld.var == var)
-      zeige(feld.hinweis, pruefe_eingabe(feld.eingabe->text().toStdString(), feld.einheit));
+    if (feld.var == var) {
+      zeige(feld.hinweis, pruefe_eingabe(feld.eingabe->text().toStdString(), feld.angaben.einheit, feld.var,
+                                         feld.angaben.bereich));
+    }
   }
 }
 
+void RechenDialog::veraltet() {
+  if (!ergebnis_gezeigt_) return;
+  for (QLabel* label : {ergebnis_label, verworfen_label, umgestellt_label})
+    zeige(label, Anzeige{label->text().toStdString(), std::string(FARBE_VERALTET)});
+  veraltet_label->show();
+}
+
 void RechenDialog::berechnen() {
-  std::string ziel = var_auswahl->currentText().toStdString();
+  const std::string gesucht = ziel();
   std::vector<Eingabefeld> eingaben;
-  for (const Feld& feld : felder_)
-    eingaben.push_back({feld.var, feld.eingabe->text().toStdString(), feld.einheit});
-  std::string ziel_einheit = einheit_fuer_symbol_ ? einheit_fuer_symbol_(ziel) : std::string();
-  Laufergebnis lauf = veltrino::berechnen(engine_, ziel, eingaben, ziel_einheit);
+  for (const Feld& feld : felder_) {
+    eingaben.push_back(
+        {feld.var, feld.eingabe->text().toStdString(), feld.angaben.einheit, feld.angaben.bereich});
+  }
+  const Symbolangaben ziel_angaben = symbol_angaben_ ? symbol_angaben_(gesucht) : Symbolangaben{};
+  const Laufergebnis lauf =
+      veltrino::berechnen(engine_, gesucht, eingaben, ziel_angaben.einheit, ziel_angaben.bereich);
   for (const auto& [var, anzeige] : lauf.hinweise) {
     for (const Feld& feld : felder_) {
       if (feld.var == var) zeige(feld.hinweis, anzeige);
@@ -229,6 +272,9 @@ void RechenDialog::berechnen() {
   }
   if (lauf.umgestellt) zeige(umgestellt_label, *lauf.umgestellt);
   if (lauf.ergebnis) zeige(ergebnis_label, *lauf.ergebnis);
+  if (lauf.verworfen) zeige(verworfen_label, *lauf.verworfen);
+  veraltet_label->hide();
+  ergebnis_gezeigt_ = true;
 }
 
 }  // namespace veltrino

@@ -1,5 +1,5 @@
 // The calculation dialog: picks the wanted quantity, takes the other values, runs a calculation and
-// shows its labels. The logic of a run lives in guipy/berechnung.h; this class only shows it.
+// shows its labels. The logic of a run lives in kern/berechnung.h; this class only shows it.
 #pragma once
 
 #include <QDialog>
@@ -25,52 +25,67 @@ class RechenDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The unit text that the symbol list shown gives for a variable, or empty text.
-  using EinheitSuche = std::function<std::string(std::string_view)>;
+  // What the symbol list shown gives for a variable: its unit and its range, as written.
+  using SymbolSuche = std::function<Symbolangaben(std::string_view)>;
 
   RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter, std::string_view display_text,
-               EinheitSuche einheit_fuer_symbol);
+               SymbolSuche symbol_angaben);
 
-  // Rebuilds the input rows for the target chosen; clears everything typed and both labels.
+  // Rebuilds the input rows for the target chosen. The texts typed into fields that still exist
+  // are kept; a result shown so far turns stale.
   void felder_aufbauen();
   // The live check of one input field: updates its hint label.
   void _pruefe_eingabe(const std::string& var);
   // One calculation run with the values typed.
   void berechnen();
+  // The target chosen: the raw name of the variable (the combo box shows it prettified).
+  std::string ziel() const;
 
   QComboBox* var_auswahl = nullptr;
   QLabel* ergebnis_label = nullptr;
+  QLabel* verworfen_label = nullptr;  // results outside the target's range, grey
+  QLabel* veraltet_label = nullptr;   // "Eingaben geändert – Enter berechnet neu." while stale
   QLabel* umgestellt_label = nullptr;
 
  private:
-  // One input row: the variable's field, its hint label and its unit (`_calc_entries`,
-  // `_calc_hints` and `_calc_einheiten` together, in field order).
+  // One input row: the variable's field, its hint label and its symbol's unit and range
+  // (`_calc_entries`, `_calc_hints` and `_calc_einheiten` together, in field order).
   struct Feld {
     std::string var;
     QLineEdit* eingabe;
     QLabel* hinweis;
-    std::string einheit;
+    Symbolangaben angaben;
   };
 
+  void kopf_aufbauen(QVBoxLayout* layout, const std::string& formel);
+  void feldbereich_aufbauen(QVBoxLayout* layout);
+  void ergebnisse_aufbauen(QVBoxLayout* layout);
+  void knoepfe_aufbauen(QVBoxLayout* layout);
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  void zeile_anlegen(const std::string& var, const std::string& ziel);
+  void zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text);
+  // After a run, a change of an input or of the target greys the results until the next run.
+  void veraltet();
 
   FormelEngine engine_;
   std::vector<std::string> alle_;
-  EinheitSuche einheit_fuer_symbol_;
+  SymbolSuche symbol_angaben_;
   std::vector<Feld> felder_;
   QWidget* feldbereich_ = nullptr;
   QVBoxLayout* zeilen_ = nullptr;
+  bool ergebnis_gezeigt_ = false;
 };
 
 // Shows a label text in a colour ("#rrggbb").
 void zeige(QLabel* label, const Anzeige& anzeige);
 
 // The adapter of the dialog: whether the formula record can be calculated, with which variables.
-// An unreadable expression shows the warning box "Hinweis" over `eltern` and gives nothing.
+// A formula that cannot be calculated (no expression, no result variable, an unreadable expression)
+// shows one warning box "Hinweis" over `eltern` that says why, and gives nothing.
 std::optional<AdapterErgebnis> _berechnung_adapter(QWidget* eltern, const Knoten& frm);
 
 // The unit text of a variable in the symbol list of the collection shown, or empty text.
 std::string _einheit_fuer_symbol(const std::optional<Sammlung>& gezeigt, std::string_view symbol_name);
+// The unit and the range of a variable in the symbol list of the collection shown.
+Symbolangaben _symbol_angaben(const std::optional<Sammlung>& gezeigt, std::string_view symbol_name);
 
 }  // namespace veltrino

@@ -137,9 +137,9 @@ int pruefe_datei(const Optionen& o) {
     ++betroffen;
     bericht += eintrag_name(eintrag, i + 1) + "\n";
     for (const Meldung& m : meldungen) {
-      if (m.level == "warnung") ++warnungen;
-      if (m.level == "hinweis") ++hinweise;
-      bericht += "  " + m.level + ": " + m.meldung + "\n";
+      if (m.level == Stufe::Warnung) ++warnungen;
+      if (m.level == Stufe::Hinweis) ++hinweise;
+      bericht += "  " + std::string(text(m.level)) + ": " + m.meldung + "\n";
     }
     bericht += "\n";
   }

@@ -107,4 +107,42 @@ std::string dim_str(const Dimensionsvektor& d) {
   return text;
 }
 
+namespace {
+
+// The exponent as superscript digits (⁻ for a minus); a fraction stays "^(p/q)".
+std::string hochgestellt(double e) {
+  static constexpr std::string_view ZIFFERN[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                                 "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  const std::string text = exponent_text(e);
+  if (text.find('/') != std::string::npos) return "^(" + text + ")";
+  std::string aus;
+  for (char c : text) aus += c == '-' ? std::string("\u207B") : std::string(ZIFFERN[c - '0']);
+  return aus;
+}
+
+std::string faktoren(const std::vector<std::pair<std::string, double>>& liste) {
+  std::string text;
+  for (const auto& [name, e] : liste) {
+    if (!text.empty()) text += "\u00B7";
+    text += name;
+    if (e != 1) text += hochgestellt(e);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string dim_schoen(const Dimensionsvektor& d) {
+  std::vector<std::pair<std::string, double>> oben, unten;
+  for (const auto& [name, e] : d) {
+    if (e > 0) oben.emplace_back(name, e);
+    if (e < 0) unten.emplace_back(name, -e);
+  }
+  if (oben.empty() && unten.empty()) return {};
+  std::string text = oben.empty() ? "1" : faktoren(oben);
+  if (unten.size() == 1) text += "/" + faktoren(unten);
+  if (unten.size() > 1) text += "/(" + faktoren(unten) + ")";
+  return text;
+}
+
 }  // namespace veltrino

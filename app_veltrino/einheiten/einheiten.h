@@ -83,6 +83,10 @@ extern const std::vector<std::pair<std::string, std::string>> ERSATZ;    // rows
 extern const std::map<std::string, double, std::less<>> WERTKONSTANTEN;  // pi, e
 extern const Bevorzugt BEVORZUGT;  // preferred output units by dimension text
 
+// A dimension as the result labels show it, typeset so that it reads one way: kg/(m·s²), m²,
+// 1/K. dim_str keeps its plain form (kg/m*s^2) for hints and for the quantity parser's tests.
+std::string dim_schoen(const Dimensionsvektor& d);
+
 // The dimension vector without its angle marker `rad`.
 Dimensionsvektor _ohne_rad(const Dimensionsvektor& d);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/formel_engine.h"
+#include "fehler.h"
 #include "text/text.h"
 #include "validierung/intern.h"
 
@@ -21,14 +22,14 @@ void pruefe_formel(const Knoten& frm, const std::string& nr, std::vector<Meldung
   std::optional<AdapterErgebnis> erg;
   try {
     erg = berechnung_vorbereiten(display, expr);
-  } catch (const std::exception& e) {
-    meldungen.push_back({"hinweis", nr + ": sympy_expression nicht parsebar: " + e.what()});
+  } catch (const Fehler& e) {
+    meldungen.push_back({Stufe::Hinweis, nr + ": sympy_expression nicht parsebar: " + e.what()});
     return;
   }
   if (!erg) {
     if (display.find('=') != std::string::npos) {
-      meldungen.push_back({"hinweis", nr + ": keine Berechnung möglich – links vom '=' steht kein "
-                                           "gültiger Variablenname."});
+      meldungen.push_back({Stufe::Hinweis, nr + ": keine Berechnung möglich – links vom '=' steht kein "
+                                                "gültiger Variablenname."});
     }
     return;
   }
@@ -36,15 +37,15 @@ void pruefe_formel(const Knoten& frm, const std::string& nr, std::vector<Meldung
   std::optional<FormelEngine> engine;
   try {
     engine.emplace(erg->engine_dict);
-  } catch (const std::exception& e) {
-    meldungen.push_back({"hinweis", nr + ": Engine-Fehler: " + e.what()});
+  } catch (const Fehler& e) {
+    meldungen.push_back({Stufe::Hinweis, nr + ": Engine-Fehler: " + e.what()});
     return;
   }
   for (const std::string& v : erg->alle) {
     try {
       engine->symbolisch_loesen_alle(v);
-    } catch (const std::exception& e) {
-      meldungen.push_back({"hinweis", nr + ", Variable '" + v + "': " + e.what()});
+    } catch (const Fehler& e) {
+      meldungen.push_back({Stufe::Hinweis, nr + ", Variable '" + v + "': " + e.what()});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "einheiten/bereich.h"
 #include "einheiten/einheiten.h"
 #include "fehler.h"
 #include "formeldatei/eintrag.h"
@@ -38,7 +39,41 @@ Symbolverzeichnis symbolverzeichnis(const Knoten& eintrag) {
   return verzeichnis;
 }
 
+// Step 3: every comparison form counted more than once, in code-point order of the forms.
+void doppelte_symbole(const Symbolverzeichnis& symbole, std::vector<Meldung>& meldungen) {
+  for (const auto& [form, d] : symbole.alle()) {
+    if (d.anzahl < 2) continue;
+    const std::string symbol(trimmen(d.satz.text_oder("symbol")));
+    meldungen.push_back({Stufe::Hinweis, "Symbol '" + symbol + "' ist " + ganzzahl_text(d.anzahl) +
+                                             "-fach in der Formelzeichen-Liste – bitte auf einen Eintrag "
+                                             "reduzieren."});
+  }
+}
+
+// A `bereich` the dialog cannot read would silently drop nothing: in list order.
+void unlesbare_bereiche(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
+  for (const Knoten& fz : eintrag.liste_oder_leer("formelzeichen")) {
+    const std::string bereich = fz.text_oder("bereich");
+    if (trimmen(bereich).empty() || bereich_lesen(bereich)) continue;
+    meldungen.push_back({Stufe::Warnung, "Symbol '" + std::string(trimmen(fz.text_oder("symbol"))) +
+                                             "': bereich '" + std::string(trimmen(bereich)) +
+                                             "' nicht lesbar (erlaubt: > 0, >= 0, < 0, <= 0 oder a .. b)."});
+  }
+}
+
 }  // namespace
+
+std::string_view text(Stufe stufe) {
+  switch (stufe) {
+    case Stufe::Warnung:
+      return "warnung";
+    case Stufe::Hinweis:
+      return "hinweis";
+    case Stufe::Fehler:
+      return "fehler";
+  }
+  return "fehler";
+}
 
 bool Stufe0Pruefung::einheit_lesbar(std::string_view einheit) {
   const std::string schluessel(einheit);
@@ -54,88 +89,86 @@ bool Stufe0Pruefung::einheit_lesbar(std::string_view einheit) {
 }
 
 std::vector<Meldung> Stufe0Pruefung::pruefe(const Knoten& eintrag) {
-  std::vector<const Knoten*> formeln;
-  std::vector<std::size_t> nummern;  // position in the file's list, from 1
+  std::vector<std::pair<const Knoten*, std::size_t>> formeln;  // with the position in the file's list, from 1
   const auto& liste = eintrag.liste_oder_leer("formeln");
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    if (!liste[i].ist_abbildung()) continue;
-    formeln.push_back(&liste[i]);
-    nummern.push_back(i + 1);
-  }
-  if (formeln.empty()) return {{"hinweis", "Eintrag enthält keine Formeln."}};
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].ist_abbildung()) formeln.emplace_back(&liste[i], i + 1);
+  if (formeln.empty()) return {{Stufe::Hinweis, "Eintrag enthält keine Formeln."}};
 
   std::vector<Meldung> meldungen;
   const Symbolverzeichnis symbole = symbolverzeichnis(eintrag);
-  for (const auto& [form, d] : symbole.alle()) {
-    if (d.anzahl < 2) continue;
-    const std::string symbol(trimmen(d.satz.text_oder("symbol")));
-    meldungen.push_back({"hinweis", "Symbol '" + symbol + "' ist " + ganzzahl_text(d.anzahl) +
-                                        "-fach in der Formelzeichen-Liste – bitte auf einen Eintrag "
-                                        "reduzieren."});
-  }
-
+  doppelte_symbole(symbole, meldungen);
+  unlesbare_bereiche(eintrag, meldungen);
   bool berechenbar = false;
-  for (std::size_t k = 0; k < formeln.size(); ++k) {
-    const Knoten& frm = *formeln[k];
-    const std::string nr = "Formel " + ganzzahl_text(nummern[k]) + ": ";
-    const std::string display = std::string(trimmen(frm.text_oder("display_text")));
-    const std::string expr = std::string(trimmen(frm.text_oder("sympy_expression")));
-    const bool mit_gleich = display.find('=') != std::string::npos;
-
-    if (display.empty()) meldungen.push_back({"warnung", nr + "display_text fehlt."});
-    if (trimmen(formel_beschreibung(frm)).empty()) {
-      meldungen.push_back({"hinweis", nr + "bedeutung fehlt (Beschreibung bleibt leer)."});
-    }
-    if (mit_gleich && expr.empty() && frm.text_oder("typ") != "anzeige") {
-      meldungen.push_back(
-          {"warnung", nr + "'=' vorhanden ('" + display +
-                          "'), aber keine sympy_expression – Formel ist nicht berechenbar. Absicht? "
-                          "(Reine Anzeige-Formeln sind erlaubt; bewusst markieren mit '| anzeige' am "
-                          "Zeilenende.)"});
-    }
-    if (expr.empty()) continue;
-    berechenbar = true;
-    if (!mit_gleich) {
-      meldungen.push_back({"warnung", nr + "sympy_expression vorhanden, aber display_text ohne '=' – die "
-                                           "Ergebnisvariable kann später nicht abgeleitet werden "
-                                           "(Berechnung schlägt stillschweigend fehl)."});
-    }
-    if (symbole.leer()) continue;
-
-    std::set<std::string> namen = _symbole_im_ausdruck(expr);
-    if (std::string ergebnis = _ergebnis_var(display); !ergebnis.empty()) namen.insert(ergebnis);
-    std::vector<std::string> fehlend, ohne_einheit, unlesbar;
-    for (const std::string& s : namen) {
-      const Symbolverzeichnis::Definition* d = symbole.finde(_normalisiere_symbol(s));
-      const std::string einheit = d ? std::string(trimmen(d->satz.text_oder("einheit"))) : std::string();
-      if (d == nullptr) {
-        fehlend.push_back(s);
-      } else if (einheit.empty()) {
-        ohne_einheit.push_back(s);
-      } else if (!einheit_lesbar(einheit)) {
-        unlesbar.push_back(s + " → '" + einheit + "'");
-      }
-    }
-    if (!fehlend.empty()) {
-      meldungen.push_back(
-          {"warnung", nr + "Symbole ohne Eintrag in der Formelzeichen-Liste: " + verbunden(fehlend) +
-                          " (keine Einheitenanzeige im Berechnungsdialog, keine "
-                          "Dimensionskontrolle möglich)."});
-    }
-    if (!ohne_einheit.empty()) {
-      meldungen.push_back({"warnung", nr + "Symbole ohne Einheit: " + verbunden(ohne_einheit) +
-                                          " (der Berechnungsdialog rechnet dann ohne Einheitenprüfung – "
-                                          "das Ergebnis kann falsch skaliert sein)."});
-    }
-    if (!unlesbar.empty()) {
-      meldungen.push_back({"hinweis", nr + "Einheit nicht lesbar: " + verbunden(unlesbar) +
-                                          " (Tippfehler? Ggf. Einheiten-Tabelle in einheiten ergänzen)."});
-    }
-  }
+  for (const auto& [frm, nr] : formeln)
+    berechenbar =
+        pruefe_formel(*frm, "Formel " + ganzzahl_text(nr) + ": ", symbole, meldungen) || berechenbar;
   if (berechenbar && symbole.leer()) {
-    meldungen.push_back({"warnung", "Eintrag hat berechenbare Formeln, aber keine formelzeichen-Liste."});
+    meldungen.push_back(
+        {Stufe::Warnung, "Eintrag hat berechenbare Formeln, aber keine formelzeichen-Liste."});
   }
   return meldungen;
+}
+
+bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, const Symbolverzeichnis& symbole,
+                                   std::vector<Meldung>& meldungen) {
+  const std::string display(trimmen(frm.text_oder("display_text")));
+  const std::string expr(trimmen(frm.text_oder("sympy_expression")));
+  const bool mit_gleich = display.find('=') != std::string::npos;
+
+  if (display.empty()) meldungen.push_back({Stufe::Warnung, nr + "display_text fehlt."});
+  if (trimmen(formel_beschreibung(frm)).empty()) {
+    meldungen.push_back({Stufe::Hinweis, nr + "bedeutung fehlt (Beschreibung bleibt leer)."});
+  }
+  if (mit_gleich && expr.empty() && frm.text_oder("typ") != "anzeige") {
+    meldungen.push_back(
+        {Stufe::Warnung, nr + "'=' vorhanden ('" + display +
+                             "'), aber keine sympy_expression – Formel ist nicht berechenbar. "
+                             "Absicht? (Reine Anzeige-Formeln sind erlaubt; bewusst markieren "
+                             "mit '| anzeige' am Zeilenende.)"});
+  }
+  if (expr.empty()) return false;
+  if (!mit_gleich) {
+    meldungen.push_back({Stufe::Warnung, nr + "sympy_expression vorhanden, aber display_text ohne '=' – die "
+                                              "Ergebnisvariable kann später nicht abgeleitet werden "
+                                              "(Berechnung schlägt stillschweigend fehl)."});
+  }
+  if (!symbole.leer()) pruefe_symbole(display, expr, nr, symbole, meldungen);
+  return true;
+}
+
+void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::string& expr,
+                                    const std::string& nr, const Symbolverzeichnis& symbole,
+                                    std::vector<Meldung>& meldungen) {
+  std::set<std::string> namen = _symbole_im_ausdruck(expr);
+  if (std::string ergebnis = _ergebnis_var(display); !ergebnis.empty()) namen.insert(ergebnis);
+  std::vector<std::string> fehlend, ohne_einheit, unlesbar;
+  for (const std::string& s : namen) {
+    const Symbolverzeichnis::Definition* d = symbole.finde(_normalisiere_symbol(s));
+    const std::string einheit = d ? std::string(trimmen(d->satz.text_oder("einheit"))) : std::string();
+    if (d == nullptr) {
+      fehlend.push_back(s);
+    } else if (einheit.empty()) {
+      ohne_einheit.push_back(s);
+    } else if (!einheit_lesbar(einheit)) {
+      unlesbar.push_back(s + " → '" + einheit + "'");
+    }
+  }
+  if (!fehlend.empty()) {
+    meldungen.push_back(
+        {Stufe::Warnung, nr + "Symbole ohne Eintrag in der Formelzeichen-Liste: " + verbunden(fehlend) +
+                             " (keine Einheitenanzeige im Berechnungsdialog, keine "
+                             "Dimensionskontrolle möglich)."});
+  }
+  if (!ohne_einheit.empty()) {
+    meldungen.push_back({Stufe::Warnung, nr + "Symbole ohne Einheit: " + verbunden(ohne_einheit) +
+                                             " (der Berechnungsdialog rechnet dann ohne Einheitenprüfung – "
+                                             "das Ergebnis kann falsch skaliert sein)."});
+  }
+  if (!unlesbar.empty()) {
+    meldungen.push_back({Stufe::Hinweis, nr + "Einheit nicht lesbar: " + verbunden(unlesbar) +
+                                             " (Tippfehler? Ggf. Einheiten-Tabelle in einheiten ergänzen)."});
+  }
 }
 
 std::string _kategorie_oder_fragezeichen(const Knoten& eintrag) {

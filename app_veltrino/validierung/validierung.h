@@ -7,13 +7,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formeldatei/eintrag.h"
 #include "formeldatei/knoten.h"
 
 namespace veltrino {
 
+// How much a message weighs; its text form ("warnung", "hinweis", "fehler") is how reports write it.
+enum class Stufe { Warnung, Hinweis, Fehler };
+std::string_view text(Stufe stufe);
+
 struct Meldung {
-  std::string level;  // "warnung", "hinweis" or "fehler"
+  Stufe level;
   std::string meldung;
+  bool operator==(const Meldung&) const = default;
 };
 
 struct BetroffenerEintrag {
@@ -45,6 +51,12 @@ class Stufe0Pruefung {
 
  private:
   bool einheit_lesbar(std::string_view einheit);
+  // The messages of one formula {nr} ("Formel 3: "); true when it is computable.
+  bool pruefe_formel(const Knoten& frm, const std::string& nr, const Symbolverzeichnis& symbole,
+                     std::vector<Meldung>& meldungen);
+  // The symbols of a computable formula against the symbol list: missing, without unit, unreadable.
+  void pruefe_symbole(const std::string& display, const std::string& expr, const std::string& nr,
+                      const Symbolverzeichnis& symbole, std::vector<Meldung>& meldungen);
   std::unordered_map<std::string, bool> lesbar_;
 };
 

@@ -1,25 +1,63 @@
-// The live check of one input field, run when the field loses the focus.
+// The live check of one input field, run when the field loses the focus, and the rules it shares
+// with the run: temperature differences, ranges and the hint label of a field.
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "einheiten/einheiten.h"
+#include "fehler.h"
 #include "kern/berechnung.h"
+#include "kern/berechnung_intern.h"
 #include "text/text.h"
 
 namespace veltrino {
 
-Anzeige pruefe_eingabe(std::string_view text, std::string_view einheit) {
-  std::string_view getrimmter = trimmen(text);
-  if (getrimmter.empty()) return Anzeige{"", std::string(FARBE_GRAU)};
+bool ist_temperaturdifferenz(std::string_view var, std::string_view einheit) {
+  const std::string_view name = trimmen(var);
+  const bool delta = name.starts_with("Delta") || name.starts_with("\u0394");
+  return delta && trimmen(normalisiere(trimmen(einheit))) == "K";
+}
+
+std::optional<Bereich> bereich_fuer(std::string_view var, std::string_view einheit,
+                                    std::string_view bereich) {
+  if (!trimmen(bereich).empty()) return bereich_lesen(bereich);
+  if (trimmen(normalisiere(trimmen(einheit))) == "K" && !ist_temperaturdifferenz(var, einheit))
+    return absolute_temperatur();
+  return std::nullopt;
+}
+
+// The hint label of a field that was read: the hint of the input step, and in orange a note when
+// the value lies outside the symbol's usual range (it still computes).
+Anzeige _feldhinweis(const GeleseneEingabe& e, const Eingabefeld& feld, std::string_view ohne_hinweis) {
+  const std::optional<Bereich> bereich = bereich_fuer(feld.var, feld.einheit, feld.bereich);
+  if (bereich) {
+    double wert = e.menge.basiswert();
+    try {
+      if (!trimmen(feld.einheit).empty()) wert /= einheit_menge(feld.einheit).faktor;
+    } catch (const Fehler&) {
+      // an unreadable unit: the range is checked against the base value
+    }
+    if (!bereich->enthaelt(wert)) {
+      std::string text = "außerhalb des üblichen Bereichs " + bereich->text;
+      if (!e.hinweis.empty()) text = e.hinweis + " " + text;
+      return Anzeige{std::move(text), std::string(FARBE_ERSATZ)};
+    }
+  }
+  if (e.hinweis.empty()) return Anzeige{std::string(ohne_hinweis), std::string(FARBE_GRAU)};
+  return Anzeige{e.hinweis, std::string(FARBE_HINWEIS)};
+}
+
+Anzeige pruefe_eingabe(std::string_view text, std::string_view einheit, std::string_view var,
+                       std::string_view bereich) {
+  const std::string_view getrimmt = trimmen(text);
+  if (getrimmt.empty()) return Anzeige{"", std::string(FARBE_GRAU)};
   try {
-    auto [menge, hinweis] = menge_aus_eingabe(getrimmter, einheit);
-    if (!std::isfinite(menge.basiswert())) {
+    const GeleseneEingabe e = eingabe_lesen(getrimmt, einheit, ist_temperaturdifferenz(var, einheit));
+    if (!std::isfinite(e.menge.basiswert())) {
       return Anzeige{"Wert außerhalb des darstellbaren Zahlenbereichs", std::string(FARBE_FEHLER)};
     }
-    if (hinweis.empty()) return Anzeige{"✓", std::string(FARBE_GRAU)};
-    return Anzeige{hinweis, std::string(FARBE_HINWEIS)};
-  } catch (const std::exception& e) {
+    return _feldhinweis(
+        e, Eingabefeld{std::string(var), std::string(text), std::string(einheit), std::string(bereich)}, "✓");
+  } catch (const Fehler& e) {
     // value errors, and arithmetic errors inside the typed text (1/0, an overflow), alike
     return Anzeige{e.what(), std::string(FARBE_FEHLER)};
   }

@@ -68,6 +68,7 @@ class DialogTest : public QObject {
     std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel(display_text)); });
     for (const Box& b : boxen) qWarning("unerwartete Meldung: %s", qPrintable(b.text));
     dialog_ = fenster_->findChild<RechenDialog*>();
+    if (!boxen.empty()) return nullptr;  // a box nobody expected fails the test that opened it
     if (dialog_) {
       if (!QTest::qWaitFor([this] { return dialog_->isActiveWindow(); })) qWarning("Dialog nicht aktiv");
     }
@@ -101,7 +102,7 @@ class DialogTest : public QObject {
   }
 
   void ziel_waehlen(const QString& var) {
-    int index = auswahl()->findText(var);
+    int index = auswahl()->findData(var);  // the raw name; the item shows it prettified
     QVERIFY(index >= 0);
     auswahl()->setCurrentIndex(index);
     emit auswahl()->activated(index);
@@ -144,7 +145,9 @@ class DialogTest : public QObject {
     QVERIFY(dialog_->isVisible());
     QCOMPARE(dialog_->parentWidget(), fenster_.get());
     QCOMPARE(auswahl()->count(), 3);
-    QCOMPARE(auswahl()->itemText(0), QStringLiteral("sigma"));
+    // Our rule: the names as the user reads them, the raw name as the item's data.
+    QCOMPARE(auswahl()->itemText(0), QStringLiteral("σ"));
+    QCOMPARE(auswahl()->itemData(0).toString(), QStringLiteral("sigma"));
     QCOMPARE(auswahl()->itemText(1), QStringLiteral("A"));
     QCOMPARE(auswahl()->itemText(2), QStringLiteral("F"));
     QVERIFY(!auswahl()->isEditable());
@@ -188,14 +191,18 @@ class DialogTest : public QObject {
     tippen("F", QStringLiteral("1500 N"));
     QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
     QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 150 N/mm^2   (σ = F/A)"));
-    // choosing the same target again clears everything
+    // Our rules: choosing a target again keeps what was typed and greys the result as stale.
     ziel_waehlen(QStringLiteral("sigma"));
-    QVERIFY(ergebnis()->text().isEmpty() && umgestellt()->text().isEmpty());
-    QVERIFY(feld("A")->text().isEmpty() && feld("F")->text().isEmpty());
-    QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
-    // another target: F is marked, sigma gets a field
+    QCOMPARE(feld("A")->text(), QStringLiteral("10"));
+    QCOMPARE(feld("F")->text(), QStringLiteral("1500 N"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#999999"));
+    QVERIFY(dialog_->findChild<QLabel*>(QStringLiteral("veraltet_label"))->isVisibleTo(dialog_));
+    // another target: F is marked and its text gone, sigma gets an empty field, A keeps its text
     ziel_waehlen(QStringLiteral("F"));
     QVERIFY(!feld("F") && feld("sigma") && feld("A"));
+    QVERIFY(feld("sigma")->text().isEmpty());
+    QCOMPARE(feld("A")->text(), QStringLiteral("10"));
+    feld("A")->clear();
     tippen("sigma", QStringLiteral("150"));
     tippen("A", QStringLiteral("10"));
     QTest::keyClick(feld("A"), Qt::Key_Return);
@@ -292,7 +299,7 @@ class DialogTest : public QObject {
 
   void einheit_ueber_verschoenerten_namen() {
     QVERIFY(oeffnen("sigma_z = F_z/A_z"));
-    QCOMPARE(auswahl()->itemText(0), QStringLiteral("sigma_z"));  // raw names
+    QCOMPARE(auswahl()->itemData(0).toString(), QStringLiteral("sigma_z"));  // raw names as data
     bool zeile = false, einheit = false;
     for (QLabel* l : dialog_->findChildren<QLabel*>()) {
       zeile = zeile || l->text() == QStringLiteral("σ_z");
@@ -322,24 +329,73 @@ class DialogTest : public QObject {
     QVERIFY(d.isNull());
   }
 
+  // Our rule: one box that says why, in the user's words (no key of the formula file).
   void nicht_berechenbar() {
-    const QString keine = QStringLiteral(
-        "Für diese Formel ist keine Berechnung möglich.\n(Fehlende sympy_expression oder kein gültiges '=')");
+    const QString keine = QStringLiteral("Für diese Formel ist keine Berechnung möglich.\n\n");
     for (const char* text : {"F/A", "_x = F/A", "r = 2*s"}) {
       std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel(text)); });
       QCOMPARE(boxen.size(), std::size_t{1});
       QCOMPARE(boxen[0].titel, QStringLiteral("Hinweis"));
-      QCOMPARE(boxen[0].text, keine);
+      QCOMPARE(boxen[0].text,
+               keine + QStringLiteral("Die Formel hat keinen Rechenausdruck, oder links vom '=' steht kein "
+                                      "Formelzeichen."));
       QCOMPARE(boxen[0].symbol, QMessageBox::Warning);
       QVERIFY(!fenster_->findChild<RechenDialog*>());
     }
     std::vector<Box> boxen = mit_boxen([&] { app_->_berechnung_oeffnen(formel("q = F/(A")); });
-    QCOMPARE(boxen.size(), std::size_t{2});
-    QVERIFY2(boxen[0].text.startsWith(QStringLiteral("sympy_expression nicht parsebar:\n'F/(A'\n\n")),
-             qPrintable(boxen[0].text));
-    QCOMPARE(boxen[0].titel, QStringLiteral("Hinweis"));
-    QCOMPARE(boxen[1].text, keine);
+    QCOMPARE(boxen.size(), std::size_t{1});
+    QVERIFY2(
+        boxen[0].text.startsWith(keine + QStringLiteral("Ihr Rechenausdruck 'F/(A' ist nicht lesbar:\n")),
+        qPrintable(boxen[0].text));
+    QVERIFY(!boxen[0].text.contains(QStringLiteral("sympy_expression")));
     QVERIFY(!fenster_->findChild<RechenDialog*>());
+  }
+
+  // Our mends, through the widgets: a temperature difference, the dimension stop, a dropped
+  // negative root and the stale grey.
+  void temperaturdifferenz_ohne_versatz() {
+    rechnen("Delta_l = l_0*alpha*Delta_T", nullptr,
+            {{"l_0", QStringLiteral("1000")},
+             {"alpha", QStringLiteral("0,000012")},
+             {"Delta_T", QStringLiteral("100 °C")}});
+    QVERIFY2(ergebnis()->text().startsWith(QStringLiteral("Ergebnis:  Δl = 1.2 mm   (")),
+             qPrintable(ergebnis()->text()));
+    QCOMPARE(hinweis("Delta_T")->text(),
+             QStringLiteral("100 °C als Temperaturdifferenz übernommen (keine Umrechnung nötig)."));
+  }
+
+  void dimension_haelt_an() {
+    rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("5 kg")}, {"A", QStringLiteral("10")}});
+    QCOMPARE(ergebnis()->text(),
+             QStringLiteral("Fehler: '5 kg' für 'F' hat die Dimension kg, erwartet wurde kN (kg·m/s²)."));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc0000"));
+  }
+
+  void negative_wurzel_verworfen() {
+    rechnen("S_0 = pi*d_0^2/4", "d_0", {{"S_0", QStringLiteral("78,539816")}});
+    QVERIFY2(ergebnis()->text().startsWith(QStringLiteral("Ergebnis:  d₀ = 10 mm   (")),
+             qPrintable(ergebnis()->text()));
+    QVERIFY(!ergebnis()->text().contains(QStringLiteral("oder")));
+    auto* verworfen = dialog_->findChild<QLabel*>(QStringLiteral("verworfen_label"));
+    QCOMPARE(verworfen->text(), QStringLiteral("verworfen (außerhalb des Bereichs > 0): d₀ = -10 mm"));
+    QCOMPARE(farbe(verworfen), QStringLiteral("#888888"));
+  }
+
+  void veraltet_grau() {
+    rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
+    auto* veraltet = dialog_->findChild<QLabel*>(QStringLiteral("veraltet_label"));
+    QVERIFY(!veraltet->isVisibleTo(dialog_));
+    feld("F")->selectAll();
+    QTest::keyClicks(feld("F"), QStringLiteral("3"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#999999"));
+    QCOMPARE(farbe(umgestellt()), QStringLiteral("#999999"));
+    QVERIFY(veraltet->isVisibleTo(dialog_));
+    QCOMPARE(veraltet->text(), QStringLiteral("Eingaben geändert – Enter berechnet neu."));
+    QTest::keyClick(feld("F"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 300 N/mm^2   (σ = F/A)"));
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
+    QVERIFY(!veraltet->isVisibleTo(dialog_));
   }
 };
 

@@ -23,7 +23,26 @@ void DatenOrdner::schreibe(const std::string& relativ, const QByteArray& inhalt)
   if (f.open(QIODevice::WriteOnly)) f.write(inhalt);
 }
 
+namespace {
+bool box_erwartet = false;  // fange_box is waiting for a box
+}  // namespace
+
+Meldungswache::Meldungswache() : timer_(std::make_unique<QTimer>()) {
+  timer_->setInterval(10);
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    if (box_erwartet) return;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      unerwartet_ << box->windowTitle() + QStringLiteral("|") + box->text();
+      box->done(0);
+    }
+  });
+  timer_->start();
+}
+
+Meldungswache::~Meldungswache() = default;
+
 QString fange_box(const std::function<void()>& aktion, int warten_ms) {
+  box_erwartet = true;
   QString gefangen;
   QTimer wache;
   wache.setInterval(10);
@@ -39,6 +58,7 @@ QString fange_box(const std::function<void()>& aktion, int warten_ms) {
   while (gefangen.isEmpty() && !frist.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   wache.stop();
+  box_erwartet = false;
   return gefangen;
 }
 

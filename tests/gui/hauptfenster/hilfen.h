@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,5 +31,18 @@ class DatenOrdner {
 // closing it; empty when no box appeared. With `warten_ms`, a box that appears later (from an
 // event after `aktion` returned) is waited for that long.
 QString fange_box(const std::function<void()>& aktion, int warten_ms = 0);
+
+// Watches the whole run: a message box that appears outside fange_box is unexpected. It is closed
+// (so that no test hangs on it) and recorded; main fails the run when any was.
+class Meldungswache {
+ public:
+  Meldungswache();
+  ~Meldungswache();
+  const QStringList& unerwartet() const { return unerwartet_; }
+
+ private:
+  QStringList unerwartet_;
+  std::unique_ptr<QTimer> timer_;
+};
 
 }  // namespace veltrino::test

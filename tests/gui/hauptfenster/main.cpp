@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "hilfen.h"
 #include "uebersetzung.h"
 
 int lauf_geometrie_test(int argc, char** argv);
@@ -14,9 +15,14 @@ int lauf_lanczos_test(int argc, char** argv);
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   veltrino::deutsche_uebersetzung_laden(app);
+  veltrino::test::Meldungswache wache;
   int fehler = 0;
   for (auto* lauf : {lauf_geometrie_test, lauf_menue_test, lauf_spalten_test, lauf_fuss_test,
                      lauf_mausrad_test, lauf_lanczos_test})
     fehler += lauf(argc, argv);
+  for (const QString& meldung : wache.unerwartet()) {
+    qWarning("FAIL: unerwartete Meldung: %s", qPrintable(meldung));
+    ++fehler;
+  }
   return fehler == 0 ? 0 : 1;
 }

@@ -99,8 +99,9 @@ TEST(Lauf, ErgebnisseUndFarben) {
        "Q",
        {{"T_1", "20 °C", "K"}, {"T_2", "100 °C", "K"}, {"c", "2", "J/K"}},
        "J",
-       "Ergebnis:  Q = 160 J   ({0})\nT_1: Absolute Temperatur: 20 °C → 293.15 K umgerechnet. | "
-       "T_2: Absolute Temperatur: 100 °C → 373.15 K umgerechnet.",
+       // Our rule: the hints name the symbols as the user reads them (T₁, not T_1).
+       "Ergebnis:  Q = 160 J   ({0})\nT₁: Absolute Temperatur: 20 °C → 293.15 K umgerechnet. | "
+       "T₂: Absolute Temperatur: 100 °C → 373.15 K umgerechnet.",
        AKZENT},
       {"Zieleinheit 1",
        "eta = P_ab/P_zu",
@@ -116,7 +117,7 @@ TEST(Lauf, ErgebnisseUndFarben) {
        "F",
        {{"a", "2", "m/s^2"}, {"m", "10", "kg"}},
        "",
-       "Ergebnis:  F = 20 kg*m/s^2   ({0})",
+       "Ergebnis:  F = 20 kg·m/s²   ({0})",  // our typeset unit
        AKZENT},
       {"Dimension passt nicht zur Zieleinheit",
        "F = m*a",
@@ -124,7 +125,7 @@ TEST(Lauf, ErgebnisseUndFarben) {
        "F",
        {{"a", "2", "m/s^2"}, {"m", "10", "kg"}},
        "mm",
-       "Ergebnis:  F = 20 kg*m/s^2   ({0})",
+       "Ergebnis:  F = 20 kg·m/s²   ({0})",  // our typeset unit
        AKZENT},
       {"Zieleinheit unlesbar",
        "F = m*a",
@@ -132,7 +133,7 @@ TEST(Lauf, ErgebnisseUndFarben) {
        "F",
        {{"a", "2", "m/s^2"}, {"m", "10", "kg"}},
        "Blub",
-       "Ergebnis:  F = 20 kg*m/s^2   ({0})",
+       "Ergebnis:  F = 20 kg·m/s²   ({0})",  // our typeset unit
        AKZENT},
       {"dimensionslos, Verhältnis verschiedener Einheiten",
        "eps = dl/l",
@@ -289,6 +290,219 @@ TEST(Lauf, UmstellenNichtMoeglich) {
   EXPECT_THAT(lauf.umgestellt->text, StartsWith("Umstellen nicht möglich: "));
   EXPECT_EQ(lauf.umgestellt->farbe, FEHLER);
   EXPECT_FALSE(lauf.ergebnis.has_value());  // the result label keeps what it showed
+}
+
+// Our mends: no plainly wrong number is ever shown as a result. Each case gives the result label,
+// and where it matters the grey lines of dropped results beneath it.
+TEST(LaufKorrekturen, KeineFalscheZahlAlsErgebnis) {
+  struct Fall {
+    const char* name;
+    const char* display_text;
+    const char* ausdruck;
+    const char* ziel;
+    std::vector<Eingabefeld> felder;
+    const char* ziel_einheit;
+    const char* ziel_bereich;
+    std::string ergebnis;
+    const char* farbe;
+    std::string verworfen;
+  };
+  const Fall faelle[] = {
+      {"Temperaturdifferenz ohne Versatz",
+       "Delta_l = l_0*alpha*Delta_T",
+       "l_0*alpha*Delta_T",
+       "Delta_l",
+       {{"l_0", "1000", "mm"}, {"alpha", "0,000012", "1/K"}, {"Delta_T", "100 °C", "K"}},
+       "mm",
+       "",
+       "Ergebnis:  Δl = 1.2 mm   (Δl = ΔT·α·l₀)\nΔT: 100 °C als Temperaturdifferenz übernommen (keine "
+       "Umrechnung nötig).",
+       AKZENT,
+       ""},
+      {"unter dem absoluten Nullpunkt",
+       "D = D_0*exp(-Q/(R*T))",
+       "D_0*exp(-Q/(R*T))",
+       "D",
+       {{"D_0", "1", "m^2/s"}, {"Q", "1", "J/mol"}, {"R", "8,314", "J/(mol*K)"}, {"T", "-300 °C", "K"}},
+       "m^2/s",
+       "",
+       "'-300 °C' ist keine gültige Eingabe für 'T'!",
+       FEHLER,
+       ""},
+      {"eine Masse ist keine Kraft",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "5 kg", "N"}, {"S_0", "10", "mm²"}},
+       "N/mm²",
+       "",
+       "Fehler: '5 kg' für 'F' hat die Dimension kg, erwartet wurde N (kg·m/s²).",
+       FEHLER,
+       ""},
+      {"eine Kraft ist keine Fläche",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1000", "N"}, {"S_0", "1,5 kN", "mm²"}},
+       "N/mm²",
+       "",
+       "Fehler: '1,5 kN' für 'S₀' hat die Dimension kg·m/s², erwartet wurde mm² (m²).",
+       FEHLER,
+       ""},
+      {"ein Winkel für eine Zahl bleibt erlaubt",
+       "y = sin(x)",
+       "sin(x)",
+       "y",
+       {{"x", "30 °", "1"}},
+       "1",
+       "",
+       "Ergebnis:  y = 0.5   (y = sin(x))\nx: Achtung: Eingabe hat Dimension rad, erwartet wurde .",
+       AKZENT,
+       ""},
+      {"Tippfehler mit zwei Kommas",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1,5,5", "N"}, {"S_0", "10", "mm²"}},
+       "N/mm²",
+       "",
+       "'1,5,5' ist keine gültige Eingabe für 'F'!",
+       FEHLER,
+       ""},
+      {"negativer Durchmesser verworfen",
+       "S_0 = pi*d_0^2/4",
+       "pi*d_0**2/4",
+       "d_0",
+       {{"S_0", "78,539816", "mm²"}},
+       "mm",
+       "> 0",
+       "Ergebnis:  d₀ = 10 mm   (d₀ = 2·√(S₀/π))",
+       AKZENT,
+       "verworfen (außerhalb des Bereichs > 0): d₀ = -10 mm"},
+      {"alle Ergebnisse außerhalb",
+       "S_0 = pi*d_0^2/4",
+       "pi*d_0**2/4",
+       "d_0",
+       {{"S_0", "78,539816", "mm²"}},
+       "mm",
+       "> 20",
+       "Keine Lösung im Bereich > 20",
+       FEHLER,
+       "verworfen (außerhalb des Bereichs > 20): d₀ = 10 mm\nverworfen (außerhalb des Bereichs > 20): d₀ = "
+       "-10 mm"},
+      {"Pendelwinkel im Bereich",
+       "h = L*(1 - cos(alpha))",
+       "L*(1 - cos(alpha))",
+       "alpha",
+       {{"L", "1", "m"}, {"h", "1,8660254037844", "m"}},
+       "°",
+       "0 .. 180",
+       "Ergebnis:  α = 150 °   (α = acos(1 - h/L))",
+       AKZENT,
+       "verworfen (außerhalb des Bereichs 0 .. 180): α = 210 °"},
+      {"Einheit in SI eindeutig gesetzt",
+       "p = F/A",
+       "F/A",
+       "p",
+       {{"F", "5", "N"}, {"A", "1", "mm²"}},
+       "",
+       "",
+       "Ergebnis:  p = 5 000 000 kg/(m·s²)   (p = F/A)",
+       AKZENT,
+       ""},
+      {"Division durch Null benannt",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1000", "N"}, {"S_0", "0", "mm²"}},
+       "N/mm²",
+       "",
+       "Fehler: Division durch Null bei S₀ = 0",
+       FEHLER,
+       ""},
+      {"Überlauf benannt",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1e308", ""}, {"S_0", "1e-308", ""}},
+       "",
+       "",
+       "Fehler: Zahlenüberlauf: das Ergebnis liegt außerhalb des Zahlenbereichs",
+       FEHLER,
+       ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    FormelEngine engine = engine_fuer(f.display_text, f.ausdruck);
+    Laufergebnis lauf = berechnen(engine, f.ziel, f.felder, f.ziel_einheit, f.ziel_bereich);
+    ASSERT_TRUE(lauf.ergebnis.has_value());
+    EXPECT_EQ(lauf.ergebnis->text, f.ergebnis);
+    EXPECT_EQ(lauf.ergebnis->farbe, f.farbe);
+    EXPECT_EQ(lauf.verworfen ? lauf.verworfen->text : "", f.verworfen);
+    if (lauf.verworfen) {
+      EXPECT_EQ(lauf.verworfen->farbe, "#888888");
+    }
+  }
+}
+
+TEST(LaufKorrekturen, HinweisZeigtUrsacheUndBereich) {
+  struct Fall {
+    const char* text;
+    const char* einheit;
+    const char* var;
+    const char* bereich;
+    Anzeige erwartet;
+  };
+  const Fall faelle[] = {
+      {"-300 °C",
+       "K",
+       "T",
+       "",
+       {"Temperatur unter dem absoluten Nullpunkt (−273,15 °C): '-300 °C'", "#cc0000"}},
+      {"-5 °C",
+       "K",
+       "Delta_T",
+       "",
+       {"-5 °C als Temperaturdifferenz übernommen (keine Umrechnung nötig).", "#2ca444"}},
+      {"-10",
+       "mm",
+       "d_0",
+       "> 0",
+       {"Einheit [mm] aus der Formelzeichen-Tabelle übernommen. außerhalb des üblichen Bereichs > 0",
+        "#cc8800"}},
+      {"0,7", "1", "nu", "0 .. 0,5", {"außerhalb des üblichen Bereichs 0 .. 0,5", "#cc8800"}},
+      {"0,3", "1", "nu", "0 .. 0,5", {"✓", "#888888"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(pruefe_eingabe(f.text, f.einheit, f.var, f.bereich), f.erwartet);
+  }
+}
+
+TEST(Bereich, Lesen) {
+  struct Fall {
+    const char* text;
+    bool lesbar;
+    double drin, draussen;
+  };
+  const Fall faelle[] = {
+      {"> 0", true, 1, 0},           {">= 0", true, 0, -1e-9},
+      {"< 0", true, -1, 0},          {"<=0", true, 0, 1},
+      {"0 .. 0,5", true, 0.5, 0.51}, {" -1.5 .. 2 ", true, -1.5, 2.1},
+      {"> -3,5", true, -3, -3.5},    {"", false, 0, 0},
+      {"positiv", false, 0, 0},      {"5 .. 1", false, 0, 0},
+      {"> 1e3", false, 0, 0},        {"0 ... 1", false, 0, 0},
+      {"=> 0", false, 0, 0},         {"0..", false, 0, 0},
+      {"> +1", false, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const std::optional<Bereich> b = bereich_lesen(f.text);
+    ASSERT_EQ(b.has_value(), f.lesbar);
+    if (!b) continue;
+    EXPECT_TRUE(b->enthaelt(f.drin));
+    EXPECT_FALSE(b->enthaelt(f.draussen));
+  }
 }
 
 }  // namespace

@@ -109,12 +109,14 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
         vollstaendig = false;
         continue;
       }
-      felder.push_back({var, it->second, einheit_fuer_symbol(zeichen, var)});
+      const Symbolangaben angaben = symbol_angaben(zeichen, var);
+      felder.push_back({var, it->second, angaben.einheit, angaben.bereich});
     }
     if (!vollstaendig) continue;
     FormelEngine engine(adapter->engine_dict);
-    std::string einheit = einheit_fuer_symbol(zeichen, b.gesucht);
-    Laufergebnis lauf = berechnen(engine, b.gesucht, felder, einheit);
+    const Symbolangaben ziel = symbol_angaben(zeichen, b.gesucht);
+    const std::string& einheit = ziel.einheit;
+    Laufergebnis lauf = berechnen(engine, b.gesucht, felder, einheit, ziel.bereich);
     if (!lauf.ergebnis) {
       ADD_FAILURE() << "kein Ergebnis; Umgestellt: " << (lauf.umgestellt ? lauf.umgestellt->text : "");
       continue;
@@ -126,6 +128,8 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
       continue;
     }
     EXPECT_EQ(lauf.ergebnis->farbe, "#6d4aff") << text;
+    for (const auto& [var, hinweis] : lauf.hinweise)  // every textbook value lies inside its range
+      EXPECT_NE(hinweis.farbe, "#cc8800") << var << ": " << hinweis.text;
     bool getroffen = false;
     for (const Zeile& z : ergebniszeilen(text)) {
       double toleranz = std::max(std::fabs(*erwartet) * 5e-3, 1e-12);

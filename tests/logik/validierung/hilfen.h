@@ -15,7 +15,7 @@ inline Knoten yaml(std::string_view text) { return yaml_lesen(text).wurzel; }
 
 inline std::string als_text(const std::vector<Meldung>& meldungen) {
   std::string text;
-  for (const auto& m : meldungen) text += "\n  (" + m.level + ") " + m.meldung;
+  for (const auto& m : meldungen) text += "\n  (" + std::string(veltrino::text(m.level)) + ") " + m.meldung;
   return text.empty() ? "\n  (keine Meldungen)" : text;
 }
 

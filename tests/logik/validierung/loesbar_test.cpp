@@ -55,7 +55,7 @@ formeln:
     const std::vector<Meldung> m = pruefe_loesbarkeit(yaml(f.eintrag));
     ASSERT_EQ(m.size(), f.anfaenge.size()) << f.name << als_text(m);
     for (std::size_t i = 0; i < m.size(); ++i) {
-      EXPECT_EQ(m[i].level, "hinweis") << f.name;
+      EXPECT_EQ(m[i].level, Stufe::Hinweis) << f.name;
       EXPECT_EQ(m[i].meldung.substr(0, f.anfaenge[i].size()), f.anfaenge[i]) << f.name << als_text(m);
       // after a prefix ending in ": " the engine's message follows
       if (f.anfaenge[i].ends_with(": ")) {

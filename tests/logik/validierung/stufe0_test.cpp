@@ -311,3 +311,34 @@ formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: ")") +
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// Our addition: a `bereich` the calculation dialog cannot read is reported with its text.
+TEST(Stufe0, UnlesbarerBereich) {
+  pruefe_faelle({
+      {"lesbare Bereiche",
+       R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen:
+  - {symbol: y, einheit: mm, bereich: "> 0"}
+  - {symbol: x, einheit: mm, bereich: "0 .. 0,5"}
+)",
+       {}},
+      {"unlesbar, in Listenfolge",
+       R"(
+formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
+formelzeichen:
+  - {symbol: y, einheit: mm, bereich: "positiv"}
+  - {symbol: x, einheit: mm, bereich: " 5 .. 1 "}
+)",
+       {{Stufe::Warnung,
+         "Symbol 'y': bereich 'positiv' nicht lesbar (erlaubt: > 0, >= 0, < 0, <= 0 oder a .. b)."},
+        {Stufe::Warnung,
+         "Symbol 'x': bereich '5 .. 1' nicht lesbar (erlaubt: > 0, >= 0, < 0, <= 0 oder a .. b)."}}},
+  });
+}
+
+}  // namespace
+}  // namespace veltrino
