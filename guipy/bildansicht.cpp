@@ -9,6 +9,7 @@
 
 #include "bild_laden.h"
 #include "kern/bildmasse.h"
+#include "kern/thema.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -55,7 +56,7 @@ BildAnsicht::BildAnsicht(const std::filesystem::path& pfad, const std::string& t
   meldung->setTextFormat(Qt::PlainText);
   meldung->setText(QStringLiteral("Fehler: ") + fehler);
   meldung->setContentsMargins(10, 10, 10, 10);
-  textfarbe(meldung, FEHLER_ROT);
+  textfarbe(meldung, farbe(FARBE_FEHLER));
   l->addWidget(meldung);
 }
 

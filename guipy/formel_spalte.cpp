@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "kern/thema.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -76,15 +77,15 @@ void FormelSpalte::zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz) 
   auto* balken = new QFrame;
   balken->setObjectName(QStringLiteral("zusatz_balken"));
   balken->setFixedHeight(2);
-  faerben(balken, AKZENT);
+  faerben(balken, farbe(FARBE_AKZENT));
   container_->layout()->addWidget(mit_rand(balken, 10, 10, 10, 10));
 
   auto* titel = new QLabel(QStringLiteral("Weitere Formeln"));
   titel->setObjectName(QStringLiteral("zusatz_titel"));
-  titel->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  titel->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   titel->setContentsMargins(10, 0, 10, 0);
   titel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  textfarbe(titel, AKZENT);
+  textfarbe(titel, farbe(FARBE_AKZENT));
   container_->layout()->addWidget(titel);
 
   for (const Knoten* f : zusatz) zeile_hinzufuegen(*f, true, true);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "formeldatei/eintrag.h"
+#include "kern/thema.h"
 #include "text/formatting.h"
 #include "text/unicode.h"
 #include "widget_hilfen.h"
@@ -27,8 +28,6 @@ constexpr int kIndexAbsenkung = 4;  // pixels below the baseline
 QString aus_ucs4(const std::u32string& s) {
   return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-const QColor kBerechenbarText(0x1a, 0x1a, 0x1a);
 
 }  // namespace
 
@@ -60,19 +59,19 @@ FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hinter
     : QWidget(parent), dokument_(new QTextDocument(this)) {
   setObjectName(QStringLiteral("formel_text"));
   const int groesse = zusatz ? 11 : 12;
-  QFont schrift(QStringLiteral("DejaVu Sans Mono"), groesse, zusatz ? QFont::Normal : QFont::Bold);
-  QFont index_schrift(QStringLiteral("DejaVu Sans"), groesse - 3, QFont::Normal);
-  setFont(schrift);
+  QFont formel_schrift = schrift(SCHRIFT_FORMEL, groesse, zusatz ? QFont::Normal : QFont::Bold);
+  QFont index_schrift = schrift(SCHRIFT_TEXT, groesse - 3);
+  setFont(formel_schrift);
   faerben(this, hintergrund);
 
   QTextDocument* dok = dokument_;
   dok->setDocumentMargin(0);
-  dok->setDefaultFont(schrift);
+  dok->setDefaultFont(formel_schrift);
   QTextOption einzeilig = dok->defaultTextOption();
   einzeilig.setWrapMode(QTextOption::NoWrap);
   dok->setDefaultTextOption(einzeilig);
   QTextCharFormat normal;
-  normal.setFont(schrift);
+  normal.setFont(formel_schrift);
   QTextCharFormat tief;
   tief.setFont(index_schrift);
   tief.setVerticalAlignment(QTextCharFormat::AlignNormal);
@@ -87,7 +86,7 @@ FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hinter
   // A lowered index does not make the line taller; keep room for its descent.
   if (hat_index) {
     const double fehlt =
-        kIndexAbsenkung + QFontMetricsF(index_schrift).descent() - QFontMetricsF(schrift).descent();
+        kIndexAbsenkung + QFontMetricsF(index_schrift).descent() - QFontMetricsF(formel_schrift).descent();
     if (fehlt > 0) {
       QTextFrameFormat rahmen = dok->rootFrame()->frameFormat();
       rahmen.setBottomMargin(std::ceil(fehlt));
@@ -96,7 +95,7 @@ FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hinter
   }
   // As wide as the display text has characters, plus two, in character cells of its font.
   const auto zellen = anzeige.toUcs4().size() + 2;
-  const double zelle = QFontMetricsF(schrift).horizontalAdvance(QLatin1Char('0'));
+  const double zelle = QFontMetricsF(formel_schrift).horizontalAdvance(QLatin1Char('0'));
   const int breite = static_cast<int>(std::ceil(static_cast<double>(zellen) * zelle)) + 10;
   const int hoehe = static_cast<int>(std::ceil(dok->size().height())) + 4;
   setFixedSize(breite, hoehe);
@@ -114,7 +113,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
                          QWidget* parent)
     : QFrame(parent), formel_(formel), klick_(std::move(klick)) {
   setObjectName(QStringLiteral("formel_zeile"));
-  const QColor hintergrund = even_row ? QColor(0xff, 0xff, 0xff) : QColor(0xf5, 0xf5, 0xf5);
+  const QColor hintergrund = farbe(even_row ? FARBE_ZEILE_HELL : FARBE_ZEILE_DUNKEL);
   faerben(this, hintergrund);
 
   const std::string ausdruck = formel.text_oder("sympy_expression");
@@ -136,7 +135,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   beschreibung_->setObjectName(QStringLiteral("formel_beschreibung"));
   beschreibung_->setTextFormat(Qt::PlainText);
   beschreibung_->setText(beschreibung);
-  beschreibung_->setFont(QFont(QStringLiteral("DejaVu Sans"), is_zusatz ? 10 : 11, QFont::Normal));
+  beschreibung_->setFont(schrift(SCHRIFT_TEXT, is_zusatz ? 10 : 11));
   beschreibung_->setWordWrap(true);
   const QFontMetrics fm(beschreibung_->font());
   for (const QString& zeile : beschreibung.split(QLatin1Char('\n')))
@@ -144,7 +143,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   beschreibung_einpassen();
   beschreibung_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (berechenbar_) {
-    textfarbe(beschreibung_, kBerechenbarText);
+    textfarbe(beschreibung_, farbe(FARBE_BESCHREIBUNG));
     text_->installEventFilter(this);
     beschreibung_->installEventFilter(this);
   }

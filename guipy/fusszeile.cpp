@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "bild_laden.h"
+#include "kern/thema.h"
 #include "kern/unterpfad.h"
 #include "widget_hilfen.h"
 
@@ -26,7 +27,7 @@ QLabel* fehler_label(const QString& text) {
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
   l->setContentsMargins(10, 10, 10, 10);
-  faerben(l, Qt::white, FEHLER_ROT);
+  faerben(l, Qt::white, farbe(FARBE_FEHLER));
   return l;
 }
 
@@ -43,7 +44,7 @@ class Kachel : public QWidget {
   Kachel(const QPixmap& foto, const QString& beschriftung, std::function<void()> klick)
       : klick_(std::move(klick)) {
     setObjectName(QStringLiteral("thumb"));
-    faerben(this, Qt::white, QColor(0x55, 0x55, 0x55));
+    faerben(this, Qt::white, farbe(FARBE_RAHMEN_TEXT));
     setCursor(Qt::PointingHandCursor);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -202,8 +203,8 @@ void Fusszeile::tabellen(const Sammlung& sammlung) {
   rl->setContentsMargins(10, 5, 10, 5);
   rl->setSpacing(0);
   auto* titel = new QLabel(QStringLiteral("Tabellen:"));
-  titel->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-  faerben(titel, Qt::white, AKZENT);
+  titel->setFont(schrift(SCHRIFT_RAHMEN, 9, QFont::Bold));
+  faerben(titel, Qt::white, farbe(FARBE_AKZENT));
   rl->addWidget(titel, 0, Qt::AlignLeft);
   for (const Knoten& t : sammlung.tabellen) {
     auto* knopf = new QPushButton(

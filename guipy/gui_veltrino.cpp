@@ -1,5 +1,7 @@
 #include "gui_veltrino.h"
 
+#include "fehler.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include "kategorie_menue.h"
 #include "kern/bildmasse.h"
 #include "kern/pfade.h"
+#include "kern/thema.h"
 #include "mausrad.h"
 #include "symbol_liste.h"
 #include "tabelle_oeffnen.h"
@@ -46,7 +49,7 @@ QFont normale_schrift() {
 
 QGroupBox* beschrifteter_rahmen(const QString& titel) {
   auto* rahmen = new QGroupBox(titel);
-  rahmen->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  rahmen->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   return rahmen;
 }
 
@@ -67,19 +70,13 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
   root->resize(g.breite, g.hoehe);
   root->move(g.x, g.y);
-  _setup_styles();
 
   try {
-    db.emplace(daten_verzeichnis_ ? std::optional(*daten_verzeichnis_ / "formeln.yaml") : std::nullopt);
-  } catch (const std::exception& e) {
+    db.emplace(daten() / "formeln.yaml");
+  } catch (const Fehler& e) {
     QMessageBox::critical(
         root, QStringLiteral("Fehler"),
         QStringLiteral("Datenbank konnte nicht geladen werden:\n") + QString::fromUtf8(e.what()));
-    root->close();
-    return;
-  } catch (...) {
-    QMessageBox::critical(root, QStringLiteral("Fehler"),
-                          QStringLiteral("Datenbank konnte nicht geladen werden:\nUnbekannter Fehler"));
     root->close();
     return;
   }
@@ -110,11 +107,6 @@ VeltrinoApp::~VeltrinoApp() = default;
 
 std::filesystem::path VeltrinoApp::daten() const {
   return daten_verzeichnis_ ? *daten_verzeichnis_ : std::filesystem::path(daten_pfad());
-}
-
-void VeltrinoApp::_setup_styles() {
-  // The two styles live where they are used: the frame style is the 5-pixel inner margin of the
-  // header and column frames, the labelled-frame style `beschrifteter_rahmen` with 10 pixels.
 }
 
 void VeltrinoApp::_build_menu() {
@@ -149,7 +141,7 @@ void VeltrinoApp::_build_header() {
   auto* band = new QWidget;
   band->setObjectName(QStringLiteral("kopf_band"));
   band->setFixedHeight(50);
-  faerben(band, AKZENT);
+  faerben(band, farbe(FARBE_AKZENT));
   rl->addWidget(band);
 
   auto* bl = new QHBoxLayout(band);
@@ -158,13 +150,13 @@ void VeltrinoApp::_build_header() {
   lbl_kategorie = new QLabel;
   lbl_kategorie->setObjectName(QStringLiteral("lbl_kategorie"));
   lbl_kategorie->setTextFormat(Qt::PlainText);
-  lbl_kategorie->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+  lbl_kategorie->setFont(schrift(SCHRIFT_RAHMEN, 16, QFont::Bold));
   textfarbe(lbl_kategorie, Qt::white);
   lbl_name = new QLabel;
   lbl_name->setObjectName(QStringLiteral("lbl_name"));
   lbl_name->setTextFormat(Qt::PlainText);
-  lbl_name->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Normal));
-  textfarbe(lbl_name, QColor(0xe0, 0xe0, 0xe0));
+  lbl_name->setFont(schrift(SCHRIFT_RAHMEN, 11));
+  textfarbe(lbl_name, farbe(FARBE_KOPF_TEXT));
   bl->addWidget(lbl_kategorie, 0, Qt::AlignVCenter);
   bl->addWidget(lbl_name, 0, Qt::AlignVCenter);
   bl->addStretch(1);
@@ -191,7 +183,7 @@ void VeltrinoApp::_build_two_column_layout() {
   rechts->setFixedWidth(460);
   symbol_liste_ = new SymbolListe;
   in_rahmen(rechts, symbol_liste_);
-  symbol_liste_->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Normal));
+  symbol_liste_->setFont(schrift(SCHRIFT_TEXT, 10));
   symbol_list = symbol_liste_;
   fl->addWidget(rechts);
 
@@ -207,7 +199,7 @@ void VeltrinoApp::_build_footer() {
                                    _bild_gross_ansicht(pfad, titel);
                                  },
                                  [this](const std::string& datei) { _pdf_oeffnen(datei); }});
-  fusszeile_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  fusszeile_->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   QWidget* const kinder[] = {fusszeile_->thumb_canvas(), fusszeile_->tbl_bar(), fusszeile_->rollbalken()};
   for (QWidget* kind : kinder) kind->setFont(normale_schrift());
   thumb_canvas = fusszeile_->thumb_canvas();

@@ -80,7 +80,6 @@ class VeltrinoApp : public QObject {
   QScrollArea* formel_canvas() const;
 
  private:
-  void _setup_styles();
   void _build_menu();
   void _build_header();
   void _build_two_column_layout();

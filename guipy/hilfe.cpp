@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "gui_veltrino.h"
+#include "kern/thema.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -42,7 +43,7 @@ QWidget* anleitung_zeigen(QWidget* eltern) {
   text->setObjectName(QStringLiteral("anleitung_text"));
   text->setLineWrapMode(QTextEdit::WidgetWidth);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setFont(QFont(QStringLiteral("Arial"), 11));
+  text->setFont(schrift(SCHRIFT_RAHMEN, 11));
   text->setAcceptRichText(false);
   text->document()->setDocumentMargin(10);
   text->setContentsMargins(2, 0, 0, 0);  // 12 to the left with the document's 10

@@ -1,6 +1,7 @@
 // Veltrino Werkstofftechnik: the desktop program. It takes no command-line arguments.
 #include <QApplication>
 #include <QMainWindow>
+#include <cstdlib>
 
 #include "gui_veltrino.h"
 #include "uebersetzung.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
 
   QMainWindow fenster;
   veltrino::VeltrinoApp veltrino(&fenster);
-  if (!veltrino.geladen()) return 0;  // the error box has been shown and dismissed
+  if (!veltrino.geladen()) return EXIT_FAILURE;  // the error box has been shown and dismissed
   fenster.show();
   return app.exec();
 }

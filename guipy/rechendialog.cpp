@@ -14,6 +14,7 @@
 #include <map>
 
 #include "text/formatting.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
@@ -21,11 +22,6 @@ namespace {
 
 QString qt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QFont schrift(std::string_view familie, int punkte, QFont::Weight gewicht = QFont::Normal,
-              bool kursiv = false) {
-  return QFont(qt(familie), punkte, gewicht, kursiv);
 }
 
 QLabel* neues_label(std::string_view text, const QFont& font, std::string_view farbe = {}) {

@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "formeldatei/eintrag.h"
+#include "kern/thema.h"
 #include "text/formatting.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
 namespace {
 
-QFont dejavu(bool fett) {
-  return QFont(QStringLiteral("DejaVu Sans"), 10, fett ? QFont::Bold : QFont::Normal);
-}
+QFont dejavu(bool fett) { return schrift(SCHRIFT_TEXT, 10, fett ? QFont::Bold : QFont::Normal); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ SymbolListe::SymbolListe(QWidget* parent) : QTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette p = palette();
-  p.setColor(QPalette::Base, QColor(0xfa, 0xfa, 0xfa));
+  p.setColor(QPalette::Base, farbe(FARBE_SYMBOL_GRUND));
   setPalette(p);
   document()->setDocumentMargin(10);
   document()->setDefaultFont(dejavu(false));
@@ -54,7 +54,7 @@ void SymbolListe::render(const Sammlung& sammlung) {
   sym.setFont(dejavu(true));
   QTextCharFormat einheit;
   einheit.setFont(dejavu(false));
-  einheit.setForeground(QColor(0x88, 0x88, 0x88));
+  einheit.setForeground(farbe(FARBE_GRAU));
   QTextCharFormat descr;
   descr.setFont(dejavu(false));
 

@@ -9,6 +9,15 @@ namespace veltrino {
 
 QString pfad_qt(const std::filesystem::path& pfad) { return QString::fromStdString(pfad_als_text(pfad)); }
 
+QColor farbe(std::string_view hex) {
+  return QColor(QLatin1StringView(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+QFont schrift(std::string_view familie, int punkte, QFont::Weight gewicht, bool kursiv) {
+  return QFont(QString::fromUtf8(familie.data(), static_cast<qsizetype>(familie.size())), punkte, gewicht,
+               kursiv);
+}
+
 void faerben(QWidget* w, const QColor& hintergrund, const QColor& text) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, hintergrund);

@@ -1,18 +1,23 @@
-// Small helpers the panes share: colours, outer margins and separator lines.
+// Small helpers the panes share: the theme's colours and fonts as Qt objects, outer margins and
+// separator lines.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <Qt>
 #include <filesystem>
+#include <string_view>
 
 class QFrame;
 class QWidget;
 
 namespace veltrino {
 
-inline const QColor AKZENT(0x6d, 0x4a, 0xff);
-inline const QColor FEHLER_ROT(0xcc, 0x00, 0x00);
+// A colour of the theme ("#rrggbb") and a font of one of its families.
+QColor farbe(std::string_view hex);
+QFont schrift(std::string_view familie, int punkte, QFont::Weight gewicht = QFont::Normal,
+              bool kursiv = false);
 
 // Fills the widget's background; sets the text colour too when one is given.
 void faerben(QWidget* w, const QColor& hintergrund, const QColor& text = QColor());

@@ -6,15 +6,50 @@
 
 namespace veltrino {
 
-// The replacement rows, in the order in which they apply. normalisiere() applies them in one scan
-// that gives the same text; a superscript minus before superscript digits and a run of superscript
-// digits form one exponent (s⁻¹ is s^-1, m¹² is m^12).
-const std::vector<std::pair<std::string, std::string>> ERSATZ = {
-    {"\u00B2", "^2"},     {"\u00B3", "^3"},   {"\u2074", "^4"},   {"\u00B9", "^1"},    {"\u2070", "^0"},
-    {"\u207B", "^-"},     {"\u221A", "sqrt"}, {"\u221B", "cbrt"}, {"\u03A9", "Omega"}, {"\u03BC", "\u00B5"},
-    {"\u00B7", "*"},      {"\u2219", "*"},    {"\u00D7", "*"},    {"**", "^"},         {"\u00B0C", " gradC "},
-    {"\u00B0", " grad "}, {"%", " percent"},
+namespace {
+
+// What a rule does to the text it replaces.
+enum class Wirkung {
+  Text,           // writes its replacement
+  Stern,          // a multiplication sign; two in a row are the power operator
+  Exponent,       // a superscript digit: "^" and the digits of the whole superscript run
+  MinusExponent,  // the superscript minus: "^-", and the superscript digits after it
 };
+
+struct Regel {
+  std::string_view von, nach;
+  Wirkung wirkung;
+  bool in_ersatz;  // one of the documented rows of ERSATZ
+};
+
+// The one table of the normalisation, in the order in which the rows of ERSATZ apply. The scan of
+// normalisiere() gives the same text as these rows one after another; superscripts 5 to 9 are
+// exponent digits too, and the typographic minus reads as a minus.
+constexpr Regel REGELN[] = {
+    {"\u00B2", "^2", Wirkung::Exponent, true},  {"\u00B3", "^3", Wirkung::Exponent, true},
+    {"\u2074", "^4", Wirkung::Exponent, true},  {"\u00B9", "^1", Wirkung::Exponent, true},
+    {"\u2070", "^0", Wirkung::Exponent, true},  {"\u207B", "^-", Wirkung::MinusExponent, true},
+    {"\u221A", "sqrt", Wirkung::Text, true},    {"\u221B", "cbrt", Wirkung::Text, true},
+    {"\u03A9", "Omega", Wirkung::Text, true},   {"\u03BC", "\u00B5", Wirkung::Text, true},
+    {"\u00B7", "*", Wirkung::Stern, true},      {"\u2219", "*", Wirkung::Stern, true},
+    {"\u00D7", "*", Wirkung::Stern, true},      {"**", "^", Wirkung::Stern, true},
+    {"*", "*", Wirkung::Stern, false},          {"\u00B0C", " gradC ", Wirkung::Text, true},
+    {"\u00B0", " grad ", Wirkung::Text, true},  {"%", " percent", Wirkung::Text, true},
+    {"\u2075", "^5", Wirkung::Exponent, false}, {"\u2076", "^6", Wirkung::Exponent, false},
+    {"\u2077", "^7", Wirkung::Exponent, false}, {"\u2078", "^8", Wirkung::Exponent, false},
+    {"\u2079", "^9", Wirkung::Exponent, false}, {"\u2212", "-", Wirkung::Text, false},
+};
+
+std::vector<std::pair<std::string, std::string>> ersatz_zeilen() {
+  std::vector<std::pair<std::string, std::string>> zeilen;
+  for (const Regel& r : REGELN)
+    if (r.in_ersatz) zeilen.emplace_back(r.von, r.nach);
+  return zeilen;
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>> ERSATZ = ersatz_zeilen();
 
 namespace {
 
@@ -42,15 +77,60 @@ bool hat_griechisch(std::string_view s) {
   return false;
 }
 
+// Greek letters to calculation names; the Greek mu is the micro sign here, never the name mu.
+std::string ohne_griechisch(std::string_view text) {
+  std::string mit_mikro;
+  mit_mikro.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xCE' && i + 1 < text.size() && text[i + 1] == '\xBC') {
+      mit_mikro += "\u00B5";
+      ++i;
+    } else {
+      mit_mikro += text[i];
+    }
+  }
+  return transliteriere(mit_mikro);
+}
+
 class Schreiber {
  public:
-  explicit Schreiber(std::size_t groesse) { text_.reserve(groesse + 8); }
+  explicit Schreiber(std::string_view quelle) : quelle_(quelle) { text_.reserve(quelle.size() + 8); }
+
+  // Applies the rule that matches at byte i, or copies one code point; returns the byte after it.
+  std::size_t schritt(std::size_t i) {
+    if (static_cast<unsigned char>(quelle_[i]) < 0x80 && quelle_[i] != '*' && quelle_[i] != '%') {
+      add(std::string_view(&quelle_[i], 1));
+      return i + 1;
+    }
+    for (const Regel& r : REGELN) {
+      if (quelle_.compare(i, r.von.size(), r.von) != 0) continue;
+      const std::size_t weiter = i + r.von.size();
+      switch (r.wirkung) {
+        case Wirkung::Text:
+          add(r.nach);
+          return weiter;
+        case Wirkung::Stern:
+          stern();
+          if (r.von == "**") stern();
+          return weiter;
+        case Wirkung::Exponent:
+          add("^");
+          return ziffernlauf(i);
+        case Wirkung::MinusExponent:
+          add("^-");
+          return ziffernlauf(weiter);
+      }
+    }
+    const detail::Zeichen z = detail::lies_zeichen(quelle_, i);
+    add(quelle_.substr(i, z.laenge));
+    return i + z.laenge;
+  }
+
+  std::string fertig() { return std::move(text_); }
+
+ private:
   void add(std::string_view s) {
     text_ += s;
-    stern_offen_ = false;
-  }
-  void add(char c) {
-    text_ += c;
     stern_offen_ = false;
   }
   // A multiplication sign; two in a row are the power operator.
@@ -63,9 +143,21 @@ class Schreiber {
       stern_offen_ = true;
     }
   }
-  std::string fertig() { return std::move(text_); }
+  // A run of superscript digits from byte j, written as ASCII digits; returns the byte after it.
+  std::size_t ziffernlauf(std::size_t j) {
+    std::string ziffern;
+    while (j < quelle_.size()) {
+      const detail::Zeichen h = detail::lies_zeichen(quelle_, j);
+      const int d = hochziffer(h.cp);
+      if (d < 0) break;
+      ziffern += static_cast<char>('0' + d);
+      j += h.laenge;
+    }
+    add(ziffern);
+    return j;
+  }
 
- private:
+  std::string_view quelle_;
   std::string text_;
   bool stern_offen_ = false;
 };
@@ -75,93 +167,11 @@ class Schreiber {
 std::string normalisiere(std::string_view text) {
   std::string transliteriert;
   if (hat_griechisch(text)) {
-    // The Greek mu is the micro sign here, never the name mu.
-    transliteriert.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\xCE' && i + 1 < text.size() && text[i + 1] == '\xBC') {
-        transliteriert += "\u00B5";
-        ++i;
-      } else {
-        transliteriert += text[i];
-      }
-    }
-    transliteriert = transliteriere(transliteriert);
+    transliteriert = ohne_griechisch(text);
     text = transliteriert;
   }
-  Schreiber aus(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (static_cast<unsigned char>(c) < 0x80) {
-      if (c == '*')
-        aus.stern();
-      else if (c == '%')
-        aus.add(" percent");
-      else
-        aus.add(c);
-      ++i;
-      continue;
-    }
-    const detail::Zeichen z = detail::lies_zeichen(text, i);
-    const std::size_t weiter = i + z.laenge;
-    const auto folgt_hochziffer = [&](std::size_t j) {
-      return j < text.size() && hochziffer(detail::lies_zeichen(text, j).cp) >= 0;
-    };
-    // A run of superscript digits from byte j: its digits as ASCII; returns the byte after it.
-    const auto ziffernlauf = [&](std::size_t j) {
-      std::string ziffern;
-      while (j < text.size()) {
-        const detail::Zeichen h = detail::lies_zeichen(text, j);
-        const int d = hochziffer(h.cp);
-        if (d < 0) break;
-        ziffern += static_cast<char>('0' + d);
-        j += h.laenge;
-      }
-      aus.add(ziffern);
-      return j;
-    };
-    if (hochziffer(z.cp) >= 0) {
-      aus.add('^');
-      i = ziffernlauf(i);
-      continue;
-    }
-    switch (z.cp) {
-      case 0x207B:  // superscript minus
-        aus.add("^-");
-        i = folgt_hochziffer(weiter) ? ziffernlauf(weiter) : weiter;
-        continue;
-      case 0x221A:
-        aus.add("sqrt");
-        break;
-      case 0x221B:
-        aus.add("cbrt");
-        break;
-      case 0x03A9:
-        aus.add("Omega");
-        break;
-      case 0x03BC:
-        aus.add("\u00B5");
-        break;
-      case 0x00B7:
-      case 0x2219:
-      case 0x00D7:
-        aus.stern();
-        break;
-      case detail::GRAD:
-        if (weiter < text.size() && text[weiter] == 'C') {
-          aus.add(" gradC ");
-          i = weiter + 1;
-          continue;
-        }
-        aus.add(" grad ");
-        break;
-      case detail::MINUS:
-        aus.add('-');
-        break;
-      default:
-        aus.add(text.substr(i, z.laenge));
-    }
-    i = weiter;
-  }
+  Schreiber aus(text);
+  for (std::size_t i = 0; i < text.size();) i = aus.schritt(i);
   return aus.fertig();
 }
 

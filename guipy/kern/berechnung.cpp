@@ -55,7 +55,7 @@ bool bestaetigt(const FormelEngine& engine, const std::string& ziel, double wert
 
 std::string ausserhalb(const Bereich& b) { return "außerhalb des Bereichs " + b.text; }
 
-// Step 1: reads the fields in order; stops at the first empty or unreadable one and at the first
+// The inputs: reads the fields in order; stops at the first empty or unreadable one and at the first
 // whose dimension is not its symbol's.
 std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, Laufergebnis& lauf) {
   Eingaben ein;
@@ -100,7 +100,7 @@ struct Wert {
   std::optional<double> in_zieleinheit;
 };
 
-// Step 3b and 3c: the display of one result.
+// The display of one result: in the target unit when its dimension fits, else in SI base units.
 Wert anzeige_wert(const Menge& ergebnis, std::string_view ziel_einheit) {
   const std::string_view getrimmt = trimmen(ziel_einheit);
   if (!getrimmt.empty() && getrimmt != "1") {
@@ -143,7 +143,7 @@ std::string ursache_text(const RechenFehler& f, const std::vector<Eingabefeld>& 
   return text;
 }
 
-// Step 3: every solution evaluated with units. Nothing when no solution gives a value; the first
+// The unit-aware path: every solution evaluated with units. Nothing when no solution gives a value; the first
 // arithmetic error on the way is kept as the cause.
 std::optional<Auswahl> einheitenpfad(const FormelEngine& engine, const std::string& ziel,
                                      const std::vector<std::string>& loesungen,
@@ -183,7 +183,7 @@ std::optional<Auswahl> einheitenpfad(const FormelEngine& engine, const std::stri
   return auswahl;
 }
 
-// Step 4: all real solutions from the SI base values, scaled without a dimension check.
+// The numeric fallback: all real solutions from the SI base values, scaled without a dimension check.
 Auswahl ersatzpfad(const FormelEngine& engine, const std::string& ziel, const Eingaben& ein,
                    std::string_view ziel_einheit, const std::optional<Bereich>& bereich) {
   const std::vector<double> werte = engine.berechne_alle(ziel, ein.werte);
@@ -228,7 +228,7 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
   const std::optional<Eingaben> ein = eingaben_lesen(felder, lauf);
   if (!ein) return lauf;
 
-  // Step 2: the rearranged formulas.
+  // The rearranged formulas.
   std::vector<std::string> loesungen, umgestellt;
   try {
     for (const Ausdruck& loesung : engine.symbolisch_loesen_alle(ziel)) {
@@ -256,7 +256,7 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
     return lauf;
   }
 
-  // Step 4: the numeric fallback.
+  // Only when the unit-aware path gave nothing: the numeric fallback.
   try {
     const Auswahl a = ersatzpfad(engine, ziel, *ein, ziel_einheit, bereich);
     lauf.ergebnis =

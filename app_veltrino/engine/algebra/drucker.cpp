@@ -148,41 +148,47 @@ void wurzeln_zusammenfassen(std::vector<ex>& faktoren, numeric& koeff) {
   }
 }
 
-// A product as numerator/denominator: factors with a negative number as exponent go below.
-Text produkt(const ex& e) {
-  numeric koeff(1);
+// A product taken apart: its numeric coefficient, the factors above and those below the line
+// (a factor with a negative number as exponent goes below).
+struct Bruchteile {
+  numeric koeff = 1;
   std::vector<ex> oben, unten;
+};
+
+Bruchteile zerlege_produkt(const ex& e) {
+  Bruchteile b;
   for (const ex& f : e) {
     if (is_exactly_a<numeric>(f)) {
-      koeff *= ex_to<numeric>(f);
+      b.koeff *= ex_to<numeric>(f);
     } else if (is_exactly_a<power>(f) && is_exactly_a<numeric>(f.op(1)) &&
                ex_to<numeric>(f.op(1)).is_real() && ex_to<numeric>(f.op(1)).is_negative()) {
-      unten.push_back(pow(f.op(0), -f.op(1)));
+      b.unten.push_back(pow(f.op(0), -f.op(1)));
     } else {
-      oben.push_back(f);
+      b.oben.push_back(f);
     }
   }
-  bool negativ = koeff.is_real() && koeff.is_negative();
-  if (negativ) koeff = -koeff;
-  wurzeln_zusammenfassen(oben, koeff);
-  if (negativ) {
-    // -L*(cos(a) - 1) reads better as L*(1 - cos(a)): the sign goes into a sum with a negative term.
-    std::vector<ex*> summen;
-    for (ex& f : oben) summen.push_back(&f);
-    for (ex& f : unten) summen.push_back(&f);
-    for (ex* zeiger : summen) {
-      ex& f = *zeiger;
-      if (is_exactly_a<add>(f)) {
-        bool gemischt = false;
-        for (const ex& t : f) gemischt = gemischt || ist_negativ(t);
-        if (!gemischt) continue;
-        f = -f;
-        negativ = false;
-        break;
-      }
+  return b;
+}
+
+// -L*(cos(a) - 1) reads better as L*(1 - cos(a)): the sign goes into a sum with a negative term.
+// True when it went in.
+bool vorzeichen_in_summe(Bruchteile& b) {
+  for (std::vector<ex>* liste : {&b.oben, &b.unten}) {
+    for (ex& f : *liste) {
+      if (!is_exactly_a<add>(f)) continue;
+      bool gemischt = false;
+      for (const ex& t : f) gemischt = gemischt || ist_negativ(t);
+      if (!gemischt) continue;
+      f = -f;
+      return true;
     }
   }
-  std::vector<std::string> zaehler, nenner;
+  return false;
+}
+
+// The coefficient as text: an integer quotient goes to numerator and denominator.
+void koeffizient_schreiben(const numeric& koeff, std::vector<std::string>& zaehler,
+                           std::vector<std::string>& nenner) {
   if (!koeff.is_real()) {
     zaehler.push_back(geklammert(zahl(koeff), PRODUKT));
   } else if (als_dezimal(koeff) || !koeff.is_rational()) {
@@ -191,32 +197,45 @@ Text produkt(const ex& e) {
     if (!koeff.numer().is_equal(numeric(1))) zaehler.push_back(zahl(koeff.numer()).s);
     if (!koeff.denom().is_equal(numeric(1))) nenner.push_back(zahl(koeff.denom()).s);
   }
-  // Factors in the order of their text, so that the form never depends on GiNaC's internal order.
+}
+
+// Factors in the order of their text, so that the form never depends on GiNaC's internal order.
+std::vector<std::string> sortiert(const std::vector<Text>& faktoren) {
+  std::vector<std::string> texte;
+  for (const Text& t : faktoren) texte.push_back(geklammert(t, PRODUKT));
+  std::sort(texte.begin(), texte.end());
+  return texte;
+}
+
+std::string mit_stern(const std::vector<std::string>& teile) {
+  std::string s;
+  for (const auto& t : teile) s += (s.empty() ? "" : "*") + t;
+  return s;
+}
+
+// A product as numerator/denominator.
+Text produkt(const ex& e) {
+  Bruchteile b = zerlege_produkt(e);
+  bool negativ = b.koeff.is_real() && b.koeff.is_negative();
+  if (negativ) b.koeff = -b.koeff;
+  wurzeln_zusammenfassen(b.oben, b.koeff);
+  if (negativ && vorzeichen_in_summe(b)) negativ = false;
+  std::vector<std::string> zaehler, nenner;
+  koeffizient_schreiben(b.koeff, zaehler, nenner);
   // Each factor is printed once: printing it again per use would grow exponentially with nesting.
   std::vector<Text> oben_text, unten_text;
-  for (const ex& f : oben) oben_text.push_back(druck(f));
-  for (const ex& f : unten) unten_text.push_back(druck(f));
-  auto sortiert = [](const std::vector<Text>& faktoren) {
-    std::vector<std::string> texte;
-    for (const Text& t : faktoren) texte.push_back(geklammert(t, PRODUKT));
-    std::sort(texte.begin(), texte.end());
-    return texte;
-  };
+  for (const ex& f : b.oben) oben_text.push_back(druck(f));
+  for (const ex& f : b.unten) unten_text.push_back(druck(f));
   for (auto& t : sortiert(oben_text)) zaehler.push_back(std::move(t));
   for (auto& t : sortiert(unten_text)) nenner.push_back(std::move(t));
-  auto verbinde = [](const std::vector<std::string>& teile) {
-    std::string s;
-    for (const auto& t : teile) s += (s.empty() ? "" : "*") + t;
-    return s;
-  };
-  std::string s = zaehler.empty() ? "1" : verbinde(zaehler);
+  std::string s = zaehler.empty() ? "1" : mit_stern(zaehler);
   if (!nenner.empty()) {
     // One factor needs no further brackets: a number, a power, or a sum already in brackets.
-    bool einzeln = nenner.size() == 1 && (unten.empty() || unten_text[0].rang != PRODUKT);
-    s += "/" + (einzeln ? nenner[0] : "(" + verbinde(nenner) + ")");
+    const bool einzeln = nenner.size() == 1 && (b.unten.empty() || unten_text[0].rang != PRODUKT);
+    s += "/" + (einzeln ? nenner[0] : "(" + mit_stern(nenner) + ")");
   }
   if (negativ) return {"-" + s, NEGATIV};
-  return {s, zaehler.size() == 1 && nenner.empty() && oben.size() == 1 ? oben_text[0].rang : PRODUKT};
+  return {s, zaehler.size() == 1 && nenner.empty() && b.oben.size() == 1 ? oben_text[0].rang : PRODUKT};
 }
 
 Text potenz(const ex& basis, const ex& exponent) {

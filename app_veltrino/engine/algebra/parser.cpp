@@ -15,7 +15,7 @@ using namespace GiNaC;
 
 namespace {
 
-constexpr std::size_t MAX_LAENGE = 2000;  // characters of a formula text
+constexpr std::size_t MAX_LAENGE = 2000;  // bytes of a formula text (UTF-8)
 constexpr int MAX_TIEFE = 60;             // nesting of brackets, signs and powers
 constexpr std::size_t MAX_ZIFFERN = 40;   // digits of one literal
 constexpr int MAX_ZEHNERPOTENZ = 300;     // exponent part of a literal
@@ -41,71 +41,75 @@ ex zahl_aus_text(std::string_view ziffern, std::string_view nachkomma, int zehne
   return wert * numeric(10).power(numeric(potenz));
 }
 
+bool ascii_ziffer(std::string_view text, std::size_t p) {
+  return p < text.size() && text[p] >= '0' && text[p] <= '9';
+}
+
+// A number from byte pos: digits, optionally a point and digits, optionally an exponent "e" or "E"
+// with a sign and digits (only when digits follow: 2e stays 2 and the name e). Moves pos past it.
+Token lies_zahl(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (ascii_ziffer(text, pos)) ++pos;
+  const std::string_view ganz = text.substr(start, pos - start);
+  std::string_view nachkomma;
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t b = ++pos;
+    while (ascii_ziffer(text, pos)) ++pos;
+    nachkomma = text.substr(b, pos - b);
+  }
+  int zehner = 0;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t p = pos + 1;
+    bool negativ = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativ = text[p++] == '-';
+    if (ascii_ziffer(text, p)) {
+      long wert = 0;
+      while (ascii_ziffer(text, p)) {
+        if (wert < 100000) wert = wert * 10 + (text[p] - '0');
+        ++p;
+      }
+      zehner = static_cast<int>(negativ ? -wert : wert);
+      pos = p;
+    }
+  }
+  const std::string_view original = text.substr(start, pos - start);
+  return {Art::Zahl, std::string(original), zahl_aus_text(ganz, nachkomma, zehner, original)};
+}
+
+// A name from byte pos (its first code point, of n bytes, starts a name): word characters follow.
+Token lies_name(std::string_view text, std::size_t& pos, std::size_t n) {
+  const std::size_t start = pos;
+  pos += n;
+  while (pos < text.size()) {
+    const long c = code_point(text, pos, n);
+    if (!ist_wortzeichen(c)) break;
+    pos += n;
+  }
+  return {Art::Name, std::string(text.substr(start, pos - start)), ex()};
+}
+
 std::vector<Token> zerlege(std::string_view text) {
   std::vector<Token> tokens;
   std::size_t pos = 0;
-  auto ascii_ziffer = [&](std::size_t p) { return p < text.size() && text[p] >= '0' && text[p] <= '9'; };
   while (pos < text.size()) {
     std::size_t n = 0;
-    long cp = code_point(text, pos, n);
+    const long cp = code_point(text, pos, n);
     if (ist_leerraum(cp)) {
       pos += n;
-      continue;
-    }
-    if (ascii_ziffer(pos) || (cp == '.' && ascii_ziffer(pos + 1))) {
-      std::size_t start = pos;
-      std::size_t a = pos;
-      while (ascii_ziffer(pos)) ++pos;
-      std::string_view ganz = text.substr(a, pos - a);
-      std::string_view nachkomma;
-      if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        std::size_t b = pos;
-        while (ascii_ziffer(pos)) ++pos;
-        nachkomma = text.substr(b, pos - b);
-      }
-      int zehner = 0;
-      if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t p = pos + 1;
-        bool negativ = false;
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativ = text[p++] == '-';
-        if (ascii_ziffer(p)) {
-          long wert = 0;
-          while (ascii_ziffer(p)) {
-            if (wert < 100000) wert = wert * 10 + (text[p] - '0');
-            ++p;
-          }
-          zehner = static_cast<int>(negativ ? -wert : wert);
-          pos = p;
-        }
-      }
-      std::string_view original = text.substr(start, pos - start);
-      tokens.push_back({Art::Zahl, std::string(original), zahl_aus_text(ganz, nachkomma, zehner, original)});
-      continue;
-    }
-    if (ist_namensanfang(cp)) {
-      std::size_t start = pos;
-      pos += n;
-      while (pos < text.size()) {
-        long c = code_point(text, pos, n);
-        if (!ist_wortzeichen(c)) break;
-        pos += n;
-      }
-      tokens.push_back({Art::Name, std::string(text.substr(start, pos - start)), ex()});
-      continue;
-    }
-    if (text.compare(pos, 2, "**") == 0) {
+    } else if (ascii_ziffer(text, pos) || (cp == '.' && ascii_ziffer(text, pos + 1))) {
+      tokens.push_back(lies_zahl(text, pos));
+    } else if (ist_namensanfang(cp)) {
+      tokens.push_back(lies_name(text, pos, n));
+    } else if (text.compare(pos, 2, "**") == 0) {
       tokens.push_back({Art::Zeichen, "^", ex()});
       pos += 2;
-      continue;
-    }
-    if (cp >= 0 && cp < 128 &&
-        std::string_view("+-*/^(),").find(static_cast<char>(cp)) != std::string_view::npos) {
+    } else if (cp >= 0 && cp < 128 &&
+               std::string_view("+-*/^(),").find(static_cast<char>(cp)) != std::string_view::npos) {
       tokens.push_back({Art::Zeichen, std::string(1, static_cast<char>(cp)), ex()});
       ++pos;
-      continue;
+    } else {
+      throw WertFehler("Unerwartetes Zeichen '" + std::string(text.substr(pos, n)) + "' im Ausdruck");
     }
-    throw WertFehler("Unerwartetes Zeichen '" + std::string(text.substr(pos, n)) + "' im Ausdruck");
   }
   tokens.push_back({Art::Ende, "", ex()});
   return tokens;
@@ -315,7 +319,7 @@ class Leser {
 
 ex lies_ausdruck(std::string_view text, SymbolTabelle& symbole) {
   if (text.size() > MAX_LAENGE)
-    throw WertFehler("Ausdruck zu lang (höchstens " + std::to_string(MAX_LAENGE) + " Zeichen)");
+    throw WertFehler("Ausdruck zu lang (höchstens " + std::to_string(MAX_LAENGE) + " Bytes)");
   try {
     return Leser(zerlege(text), symbole).lies();
   } catch (const Fehler&) {

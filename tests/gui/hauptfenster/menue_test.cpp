@@ -12,6 +12,7 @@
 #include "gui_veltrino.h"
 #include "hilfe.h"
 #include "hilfen.h"
+#include "kern/pfade.h"
 
 using namespace veltrino;
 using veltrino::test::DatenOrdner;
@@ -43,6 +44,15 @@ QAction* finde(const QList<QAction*>& aktionen, const QString& text) {
 class MenueTest : public QObject {
   Q_OBJECT
  private slots:
+  // The program passes no directory: the window reads the formula file of daten_pfad().
+  void ohne_verzeichnis_das_datenverzeichnis() {
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster);
+    QVERIFY(app.geladen());
+    QCOMPARE(QString::fromStdString(app.db->dateipfad),
+             QString::fromStdString((std::filesystem::path(daten_pfad()) / "formeln.yaml").string()));
+  }
+
   void menueleiste_nach_pfaden() {
     struct Fall {
       std::vector<std::string> pfade;

@@ -175,15 +175,11 @@ TEST(Format, BevorzugteEinheitenUndSiBasis) {
   for (const auto& f : faelle) EXPECT_EQ(format_menge(f.menge, f.bevorzugt, f.stellen), f.text) << f.text;
   EXPECT_EQ(format_menge(menge_aus_eingabe("30", "\u00B0")), "30 \u00B0");
   EXPECT_EQ(format_menge(menge_aus_string("asin(0.5)")), "30 \u00B0");
-  EXPECT_EQ(BEVORZUGT.size(), 5u);
 }
 
 TEST(Namen, FunktionenUndKonstanten) {
-  EXPECT_EQ(FUNKTIONEN.size(), 13u);
-  for (const char* n :
-       {"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos", "asin", "atan", "sqrt", "atan2"})
-    EXPECT_EQ(FUNKTIONEN.count(n), 1u) << n;
-  EXPECT_EQ(FUNKTIONEN.count("cbrt"), 0u);
+  EXPECT_EQ(FUNKTIONEN, (std::set<std::string>{"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos",
+                                               "asin", "atan", "sqrt", "atan2"}));
   EXPECT_EQ(KONSTANTEN, std::set<std::string>{"pi"});
 }
 

@@ -80,7 +80,6 @@ TEST(Normalisierung, GleichDenErsatzzeilenNacheinander) {
     soll = ersetze_alle(soll, "\u2212", "-");
     ASSERT_EQ(normalisiere(text), soll) << text;
   }
-  EXPECT_EQ(ERSATZ.size(), 17u);
 }
 
 TEST(Tokens, ZeichenOhneRegelWerdenUebersprungen) {

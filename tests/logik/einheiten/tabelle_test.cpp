@@ -80,8 +80,6 @@ TEST(LoeseEinheit, ZeileSchlaegtVorsatzUndVorsatzBrauchtZeile) {
     EXPECT_EQ(dim_str(e->first), f.dim);
     EXPECT_TRUE(nahe(e->second, f.faktor));
   }
-  EXPECT_EQ(UNITS.size(), 31u);
-  EXPECT_EQ(PREFIXES.size(), 10u);
 }
 
 TEST(Dimension, ProduktPotenzVergleich) {

@@ -1,0 +1,7 @@
+# The desktop program itself in a real window (Xvfb): a formula file that cannot be loaded ends the
+# program with exit code 1 once the error box is closed.
+if(VELTRINO_GUI)
+  add_test(NAME start_ladefehler
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/start/ladefehler.sh" $<TARGET_FILE:veltrino>)
+  set_tests_properties(start_ladefehler PROPERTIES TIMEOUT 180)
+endif()
