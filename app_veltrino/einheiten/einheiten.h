@@ -90,6 +90,9 @@ std::string dim_schoen(const Dimensionsvektor& d);
 // The dimension vector without its angle marker `rad`.
 Dimensionsvektor _ohne_rad(const Dimensionsvektor& d);
 
+// The inverse of the Gaussian error function erf on (-1, 1): erf(umkehr_fehlerfunktion(y)) = y.
+double umkehr_fehlerfunktion(double y);
+
 // A number in general format with `stellen` significant digits ("%g"), independent of the locale.
 std::string zahl_allgemein(double x, int stellen = 6);
 

@@ -74,6 +74,13 @@ Menge funktion_anwenden(std::string_view name, const Menge& argument) {
       return Menge(art == Funktion::Asin ? std::asin(x) : std::acos(x), {{"rad", 1}}, 1.0);
     case Funktion::Atan:
       return Menge(std::atan(x), {{"rad", 1}}, 1.0);
+    case Funktion::Erf:
+      return Menge(std::erf(x));
+    case Funktion::Erfinv:
+      if (!(x > -1 && x < 1))
+        throw WertFehler("Argument von erfinv() muss zwischen -1 und 1 liegen, ist aber " +
+                         zahl_allgemein(x));
+      return Menge(umkehr_fehlerfunktion(x));
     default:
       break;
   }

@@ -9,7 +9,24 @@
 
 namespace veltrino {
 
-enum class Funktion { Abs, Max, Min, Sin, Cos, Tan, Asin, Acos, Atan, Atan2, Exp, Log, Sqrt, Cbrt };
+enum class Funktion {
+  Abs,
+  Max,
+  Min,
+  Sin,
+  Cos,
+  Tan,
+  Asin,
+  Acos,
+  Atan,
+  Atan2,
+  Exp,
+  Log,
+  Erf,
+  Erfinv,
+  Sqrt,
+  Cbrt
+};
 
 struct Funktionseintrag {
   std::string_view name;  // as expressions and results write it
@@ -22,7 +39,7 @@ struct Funktionseintrag {
 };
 
 // clang-format off
-inline constexpr std::array<Funktionseintrag, 14> FUNKTIONSTABELLE = {{
+inline constexpr std::array<Funktionseintrag, 16> FUNKTIONSTABELLE = {{
     //  name    art                min max  formeln mengen  umkehrung zweige
     {"Abs",   Funktion::Abs,    1, 1,  true,  false, "",     2},   // case split u, −u
     {"Max",   Funktion::Max,    1, 16, true,  false, "",     2},   // case split per argument
@@ -36,6 +53,8 @@ inline constexpr std::array<Funktionseintrag, 14> FUNKTIONSTABELLE = {{
     {"atan2", Funktion::Atan2,  2, 2,  true,  false, "tan",  1},
     {"exp",   Funktion::Exp,    1, 1,  true,  true,  "log",  1},
     {"log",   Funktion::Log,    1, 2,  true,  true,  "exp",  1},   // log(x, b): to the base b
+    {"erf",   Funktion::Erf,    1, 1,  true,  true,  "erfinv", 1}, // the Gaussian error function
+    {"erfinv", Funktion::Erfinv, 1, 1, false, true,  "erf",  1},   // its inverse: in solutions only
     {"sqrt",  Funktion::Sqrt,   1, 1,  true,  true,  "",     0},   // a power: isolated as one
     {"cbrt",  Funktion::Cbrt,   1, 1,  false, true,  "",     0},   // written by the printer only
 }};

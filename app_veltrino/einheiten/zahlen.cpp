@@ -1,4 +1,5 @@
 // Numbers in text, both ways, without the locale: std::from_chars and std::to_chars only.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -115,6 +116,23 @@ double runde_dezimal(double x, int stellen) {
 }
 
 }  // namespace detail
+
+double umkehr_fehlerfunktion(double y) {
+  if (!(y > -1 && y < 1)) return std::nan("");
+  if (y == 0) return y;
+  // A start within a few per cent (Winitzki's approximation), then Newton steps on erf itself.
+  constexpr double a = 0.147;
+  const double l = std::log(1 - y * y);
+  const double t = 2 / (M_PI * a) + l / 2;
+  double x = std::copysign(std::sqrt(std::sqrt(t * t - l / a) - t), y);
+  for (int i = 0; i < 60; ++i) {
+    const double schritt = (std::erf(x) - y) / (2 / std::sqrt(M_PI) * std::exp(-x * x));
+    if (!std::isfinite(schritt)) break;
+    x -= schritt;
+    if (std::fabs(schritt) <= 1e-15 * std::max(1.0, std::fabs(x))) break;
+  }
+  return x;
+}
 
 std::string zahl_allgemein(double x, int stellen) {
   if (std::isnan(x)) return "nan";

@@ -1,5 +1,9 @@
 #include "engine/algebra/funktionen.h"
 
+#include <cmath>
+
+#include "einheiten/einheiten.h"
+
 namespace veltrino::algebra {
 
 using namespace GiNaC;
@@ -26,8 +30,36 @@ ex kleinstes_eval(const ex& a, const ex& b) { return waehle<false>(a, b, kleinst
 ex groesstes_evalf(const ex& a, const ex& b) { return waehle<true>(a.evalf(), b.evalf(), groesstes_halten); }
 ex kleinstes_evalf(const ex& a, const ex& b) { return waehle<false>(a.evalf(), b.evalf(), kleinstes_halten); }
 
+// erf and its inverse of a real floating-point number are that number; exact values stay symbolic
+// (erf(0) = 0 aside).
+ex fehlerfunktion_eval(const ex& x) {
+  if (x.is_zero()) return 0;
+  if (is_exactly_a<numeric>(x) && ex_to<numeric>(x).is_real() && !ex_to<numeric>(x).is_rational())
+    return numeric(std::erf(ex_to<numeric>(x).to_double()));
+  return fehlerfunktion(x).hold();
+}
+ex fehlerfunktion_evalf(const ex& x) {
+  if (is_exactly_a<numeric>(x) && ex_to<numeric>(x).is_real())
+    return numeric(std::erf(ex_to<numeric>(x).to_double()));
+  return fehlerfunktion(x).hold();
+}
+ex umkehr_eval(const ex& x) {
+  if (x.is_zero()) return 0;
+  return umkehr_fehlerfunktion(x).hold();
+}
+ex umkehr_evalf(const ex& x) {
+  if (is_exactly_a<numeric>(x) && ex_to<numeric>(x).is_real()) {
+    const double y = ex_to<numeric>(x).to_double();
+    if (y > -1 && y < 1) return numeric(veltrino::umkehr_fehlerfunktion(y));
+  }
+  return umkehr_fehlerfunktion(x).hold();
+}
+
 }  // namespace
 
+REGISTER_FUNCTION(fehlerfunktion,
+                  eval_func(fehlerfunktion_eval).evalf_func(fehlerfunktion_evalf).set_name("erf"))
+REGISTER_FUNCTION(umkehr_fehlerfunktion, eval_func(umkehr_eval).evalf_func(umkehr_evalf).set_name("erfinv"))
 REGISTER_FUNCTION(groesstes, eval_func(groesstes_eval).evalf_func(groesstes_evalf).set_name("Max"))
 REGISTER_FUNCTION(kleinstes, eval_func(kleinstes_eval).evalf_func(kleinstes_evalf).set_name("Min"))
 
@@ -44,6 +76,8 @@ std::optional<Funktion> funktionsart(const ex& f) {
   if (is_ex_the_function(f, atan2)) return Funktion::Atan2;
   if (is_ex_the_function(f, exp)) return Funktion::Exp;
   if (is_ex_the_function(f, log)) return Funktion::Log;
+  if (is_ex_the_function(f, fehlerfunktion)) return Funktion::Erf;
+  if (is_ex_the_function(f, umkehr_fehlerfunktion)) return Funktion::Erfinv;
   return std::nullopt;
 }
 

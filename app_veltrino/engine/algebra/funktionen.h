@@ -10,8 +10,10 @@
 
 namespace veltrino::algebra {
 
-DECLARE_FUNCTION_2P(groesstes)  // written and read as Max
-DECLARE_FUNCTION_2P(kleinstes)  // written and read as Min
+DECLARE_FUNCTION_2P(groesstes)              // written and read as Max
+DECLARE_FUNCTION_2P(kleinstes)              // written and read as Min
+DECLARE_FUNCTION_1P(fehlerfunktion)         // written and read as erf
+DECLARE_FUNCTION_1P(umkehr_fehlerfunktion)  // written and read as erfinv
 
 // The kind of a GiNaC function among those of the function table; nullopt for any other.
 std::optional<Funktion> funktionsart(const GiNaC::ex& f);

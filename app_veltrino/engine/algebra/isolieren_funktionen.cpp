@@ -30,6 +30,10 @@ std::vector<ex> umkehrwerte(Funktion art, const ex& r) {
       return {cos(r)};
     case Funktion::Atan:
       return {tan(r)};
+    case Funktion::Erf:
+      return {umkehr_fehlerfunktion(r)};
+    case Funktion::Erfinv:
+      return {fehlerfunktion(r)};
     default:
       return {};
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "einheiten/einheiten.h"
 #include "engine/algebra/funktionen.h"
 
 namespace veltrino::algebra {
@@ -76,6 +77,16 @@ std::optional<Zahlwert> funktion(const ex& e, const Belegung& bel) {
     return mit(v, g / (1 + std::norm(u)));
   }
   if (is_ex_the_function(e, abs)) return Zahlwert{std::abs(u), g};
+  if (is_ex_the_function(e, fehlerfunktion)) {
+    if (!reell(u)) return std::nullopt;
+    return mit(C(std::erf(u.real())), g);
+  }
+  if (is_ex_the_function(e, umkehr_fehlerfunktion)) {
+    if (!reell(u) || !(u.real() > -1 && u.real() < 1)) return std::nullopt;
+    const double v = veltrino::umkehr_fehlerfunktion(u.real());
+    // Near ±1 an error in the argument grows like exp(v²).
+    return mit(C(v), g * std::exp(std::min(v * v, 700.0)));
+  }
   if (is_ex_the_function(e, groesstes) || is_ex_the_function(e, kleinstes) || is_ex_the_function(e, atan2)) {
     if (a.size() != 2 || !reell(a[0].wert) || !reell(a[1].wert)) return std::nullopt;
     double x = a[0].wert.real(), y = a[1].wert.real();

@@ -305,6 +305,10 @@ class Leser {
         return atan(a[0]);
       case Funktion::Exp:
         return exp(a[0]);
+      case Funktion::Erf:
+        return fehlerfunktion(a[0]);
+      case Funktion::Erfinv:
+        return umkehr_fehlerfunktion(a[0]);
     }
     throw WertFehler("Unbekannte Funktion '" + name + "'");
   }

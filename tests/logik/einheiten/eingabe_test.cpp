@@ -179,7 +179,7 @@ TEST(Format, BevorzugteEinheitenUndSiBasis) {
 
 TEST(Namen, FunktionenUndKonstanten) {
   EXPECT_EQ(FUNKTIONEN, (std::set<std::string>{"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos",
-                                               "asin", "atan", "sqrt", "atan2"}));
+                                               "asin", "atan", "sqrt", "atan2", "erf"}));
   EXPECT_EQ(KONSTANTEN, std::set<std::string>{"pi"});
 }
 
