@@ -5,7 +5,7 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps deps-entwicklung configure build run test test-asan bench fuzz format clean
+.PHONY: all deps deps-entwicklung configure build run test test-asan bench fuzz format format-pruefen clean
 
 all: build
 
@@ -51,6 +51,9 @@ fuzz: deps-entwicklung
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-pruefen:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) build-bench

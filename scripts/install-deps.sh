@@ -20,9 +20,11 @@ PAKETE=(
   xvfb xauth xdotool imagemagick
   # German locale for the locale tests
   locales
+  # the formatting check of CI
+  clang-format
 )
 ENTWICKLUNG=(
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev
   librsvg2-bin python3
 )
 
