@@ -38,10 +38,12 @@ Anzeige _feldhinweis(const GeleseneEingabe& e, const Eingabefeld& feld, std::str
     }
     if (!bereich->enthaelt(wert)) {
       std::string text = "außerhalb des üblichen Bereichs " + bereich->text;
-      if (!e.hinweis.empty()) text = e.hinweis + " " + text;
+      if (!e.hinweis.empty()) text = e.hinweis + "\n" + text;
       return Anzeige{std::move(text), std::string(FARBE_ERSATZ)};
     }
   }
+  // A value of the wrong dimension stops the run: its hint is an error, not a hint.
+  if (e.dimension_abweichend) return Anzeige{e.hinweis, std::string(FARBE_FEHLER)};
   if (e.hinweis.empty()) return Anzeige{std::string(ohne_hinweis), std::string(FARBE_GRAU)};
   return Anzeige{e.hinweis, std::string(FARBE_HINWEIS)};
 }

@@ -468,10 +468,11 @@ TEST(LaufKorrekturen, HinweisZeigtUrsacheUndBereich) {
        "mm",
        "d_0",
        "> 0",
-       {"Einheit [mm] aus der Formelzeichen-Tabelle übernommen. außerhalb des üblichen Bereichs > 0",
+       {"Einheit [mm] aus der Formelzeichen-Tabelle übernommen.\naußerhalb des üblichen Bereichs > 0",
         "#cc8800"}},
       {"0,7", "1", "nu", "0 .. 0,5", {"außerhalb des üblichen Bereichs 0 .. 0,5", "#cc8800"}},
       {"0,3", "1", "nu", "0 .. 0,5", {"✓", "#888888"}},
+      {"5 kg", "N", "F", "", {"Achtung: Eingabe hat Dimension kg, erwartet wurde kg*m/s^2.", "#cc0000"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
