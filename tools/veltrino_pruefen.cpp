@@ -110,7 +110,7 @@ int pruefe_datei(const Optionen& o) {
   } catch (const WertFehler& e) {
     schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
     return kFehler;
-  } catch (const std::exception& e) {
+  } catch (const Fehler& e) {
     schreibe(stderr,
              std::string("veltrino-pruefen: Formeldatei konnte nicht geladen werden: ") + e.what() + "\n");
     return kFehler;
@@ -128,7 +128,7 @@ int pruefe_datei(const Optionen& o) {
       if (o.loesbar) {
         for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
       }
-    } catch (const std::exception& e) {
+    } catch (const Fehler& e) {
       schreibe(stderr, "veltrino-pruefen: Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " +
                            e.what() + "\n");
       return kFehler;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "einheiten/einheiten.h"
 #include "engine/formel_engine.h"
 #include "fehler.h"
 
@@ -197,6 +198,26 @@ TEST(FormelEngine, FallunterscheidungenZaehlenEinmalGegenEineGrenze) {
               }).find("zu viele Fallunterscheidungen") != std::string::npos,
               true);
   }
+}
+
+}  // namespace
+}  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// One fault, one kind and one text: a division by zero reads the same in a formula's expression
+// and in a typed value.
+TEST(FormelEngine, DivisionDurchNullWieImMengenparser) {
+  for (const char* ausdruck : {"x/0", "x*(2 - 2)**(-1)"}) {
+    SCOPED_TRACE(ausdruck);
+    EXPECT_EQ(meldung<RechenFehler>([&] { freie_variablen(ausdruck); }),
+              std::string(ausdruck) == "x/0" ? "Division durch Null"
+                                             : "Null kann nicht mit negativem Exponenten potenziert werden");
+  }
+  EXPECT_EQ(meldung<RechenFehler>([] { menge_aus_string("1/0"); }), "Division durch Null");
+  EXPECT_EQ(meldung<RechenFehler>([] { menge_aus_string("0^-1"); }),
+            "Null kann nicht mit negativem Exponenten potenziert werden");
 }
 
 }  // namespace
