@@ -32,7 +32,7 @@ Symbolverzeichnis symbolverzeichnis(const Knoten& eintrag) {
   Symbolverzeichnis verzeichnis;
   for (const Knoten& fz : eintrag.liste_oder_leer("formelzeichen")) {
     if (!fz.ist_abbildung()) continue;
-    const std::string_view symbol = trimmen(fz.text_oder("symbol"));
+    const std::string symbol(trimmen(fz.text_oder("symbol")));
     if (symbol.empty()) continue;
     verzeichnis.aufnehmen(_normalisiere_symbol(symbol), fz);
   }

@@ -34,8 +34,12 @@ bool Loeser::radikal(const ex& null, const Weg& weg_ein) {
   pruefe_groesse(null);
   ex zaehler = ueber_einen_nenner(null).first;
   pruefe_groesse(zaehler);
+  // Expanding also expands the radicand ((a - x)/2)**2 + c into a sum of its own; take the root as
+  // it stands in the expanded numerator, so that the replacement finds it.
+  const ex ausmultipliziert = expand(zaehler);
+  if (!finde_wurzel(ausmultipliziert, x_, basis)) return false;
   symbol s("s");
-  ex p = expand(ersetze_basis(expand(zaehler), basis, s, 2));
+  ex p = expand(ersetze_basis(ausmultipliziert, basis, s, 2));
   if (!p.is_polynomial(s)) return false;
   // Even powers of s are powers of the base; odd ones keep one s.
   ex a = 0, b = 0;
