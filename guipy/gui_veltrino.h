@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ class VeltrinoApp : public QObject {
   std::vector<std::pair<std::string, std::vector<Knoten>>> kategorien_map;
   // The collection shown; nothing until the first category is shown.
   std::optional<Sammlung> _selected_formel;
+  // Whether the calculation dialogs show the worked solution; kept while the program runs.
+  std::shared_ptr<bool> rechenweg_zeigen_ = std::make_shared<bool>(true);
 
   QLabel* lbl_kategorie = nullptr;
   QLabel* lbl_name = nullptr;

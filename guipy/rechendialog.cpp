@@ -1,6 +1,9 @@
 // The calculation dialog's window, its input rows and the live check.
 #include "rechendialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -8,12 +11,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <map>
 
+#include "einheiten/einheiten.h"
+#include "einheiten/vorschlaege.h"
+#include "kern/rechenweg.h"
 #include "text/formatting.h"
+#include "text/text.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -56,14 +67,17 @@ void zeige(QLabel* label, const Anzeige& anzeige) {
 }
 
 RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter,
-                           std::string_view display_text, SymbolSuche symbol_angaben)
+                           std::string_view display_text, SymbolSuche symbol_angaben,
+                           std::shared_ptr<bool> rechenweg_zeigen)
     : QDialog(eltern),
       engine_(std::move(engine)),
       alle_(std::move(adapter.alle)),
-      symbol_angaben_(std::move(symbol_angaben)) {
+      symbol_angaben_(std::move(symbol_angaben)),
+      rechenweg_zeigen_(std::move(rechenweg_zeigen)) {
   const std::string formel = verschoenern_formel(display_text);
   setWindowTitle(qt("Berechnung: " + formel));
-  resize(480, 560);
+  // Wider and taller than the fields alone need: the worked solution has room below the result.
+  resize(540, 760);
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
   auto* layout = new QVBoxLayout(this);
@@ -72,6 +86,7 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   kopf_aufbauen(layout, formel);
   feldbereich_aufbauen(layout);
   ergebnisse_aufbauen(layout);
+  rechenweg_aufbauen(layout);
   knoepfe_aufbauen(layout);
 
   felder_aufbauen();
@@ -139,10 +154,111 @@ void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
-  einfuegen(layout, ergebnis_label, QMargins(15, 5, 15, 0));
+  ergebnis_einheit = new QComboBox;
+  ergebnis_einheit->setObjectName(QStringLiteral("ergebnis_einheit"));
+  ergebnis_einheit->setEditable(true);
+  ergebnis_einheit->setInsertPolicy(QComboBox::NoInsert);
+  ergebnis_einheit->setMinimumContentsLength(8);
+  ergebnis_einheit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ergebnis_einheit->setToolTip(QStringLiteral("Einheit des Ergebnisses"));
+  ergebnis_einheit->setEnabled(false);
+  connect(ergebnis_einheit, &QComboBox::currentTextChanged, this,
+          [this](const QString& e) { in_einheit_zeigen(e); });
+  einheit_hinweis = neues_label("", schrift(SCHRIFT_TEXT, 9), FARBE_FEHLER);
+  einheit_hinweis->setObjectName(QStringLiteral("einheit_hinweis"));
+  auto* zeile = new QHBoxLayout;
+  zeile->setContentsMargins(15, 5, 15, 0);
+  zeile->addWidget(ergebnis_label, 1);
+  auto* einheit_spalte = new QVBoxLayout;
+  einheit_spalte->addWidget(ergebnis_einheit);
+  einheit_spalte->addWidget(einheit_hinweis);
+  einheit_spalte->addStretch(1);
+  zeile->addSpacing(8);
+  zeile->addLayout(einheit_spalte);
+  layout->addLayout(zeile);
   einfuegen(layout, verworfen_label, QMargins(15, 0, 15, 0));
   einfuegen(layout, veraltet_label, QMargins(15, 0, 15, 0));
   einfuegen(layout, umgestellt_label, QMargins(15, 5, 15, 0));
+}
+
+// The toggle, the copy buttons and the worked solution.
+void RechenDialog::rechenweg_aufbauen(QVBoxLayout* layout) {
+  rechenweg_schalter = new QCheckBox(QStringLiteral("Rechenweg anzeigen"));
+  rechenweg_schalter->setObjectName(QStringLiteral("rechenweg_schalter"));
+  rechenweg_schalter->setChecked(*rechenweg_zeigen_);
+  knopf_kopieren = new QPushButton(QStringLiteral("Kopieren"));
+  knopf_kopieren->setObjectName(QStringLiteral("knopf_kopieren"));
+  knopf_kopieren->setToolTip(QStringLiteral("Ergebnis kopieren (Strg+Umschalt+C)"));
+  knopf_rechenweg_kopieren = new QPushButton(QStringLiteral("Rechenweg kopieren"));
+  knopf_rechenweg_kopieren->setObjectName(QStringLiteral("knopf_rechenweg_kopieren"));
+  for (QPushButton* knopf : {knopf_kopieren, knopf_rechenweg_kopieren}) {
+    knopf->setAutoDefault(false);
+    knopf->setEnabled(false);
+  }
+  auto* zeile = new QHBoxLayout;
+  zeile->setContentsMargins(15, 8, 15, 0);
+  zeile->addWidget(rechenweg_schalter);
+  zeile->addStretch(1);
+  zeile->addWidget(knopf_kopieren);
+  zeile->addSpacing(6);
+  zeile->addWidget(knopf_rechenweg_kopieren);
+  layout->addLayout(zeile);
+
+  rechenweg_text = new QTextBrowser;
+  rechenweg_text->setObjectName(QStringLiteral("rechenweg_text"));
+  rechenweg_text->setFont(schrift(SCHRIFT_TEXT, 11));
+  rechenweg_text->setMinimumHeight(120);
+  rechenweg_text->hide();
+  einfuegen(layout, rechenweg_text, QMargins(15, 5, 15, 0), {}, 2);
+
+  connect(rechenweg_schalter, &QCheckBox::toggled, this, [this](bool an) {
+    *rechenweg_zeigen_ = an;
+    rechenweg_zeigen();
+  });
+  connect(knopf_kopieren, &QPushButton::clicked, this, [this] { ergebnis_kopieren(); });
+  connect(knopf_rechenweg_kopieren, &QPushButton::clicked, this, [this] { rechenweg_kopieren(); });
+  auto* kuerzel = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
+  connect(kuerzel, &QShortcut::activated, this, [this] { ergebnis_kopieren(); });
+}
+
+void RechenDialog::in_einheit_zeigen(const QString& einheit) {
+  if (!auswertung_) return;
+  const std::optional<Ergebnisanzeige> aus = ergebnis_anzeigen(*auswertung_, einheit.toStdString());
+  if (!aus) {
+    zeige(einheit_hinweis, Anzeige{"Einheit passt nicht zum Ergebnis", std::string(FARBE_FEHLER)});
+    return;
+  }
+  einheit_hinweis->clear();
+  gezeigte_einheit_ = einheit.toStdString();
+  zeige(ergebnis_label, aus->ergebnis);
+  zeige(verworfen_label, aus->verworfen);
+  rechenweg_zeigen();
+}
+
+void RechenDialog::rechenweg_zeigen() {
+  const bool da = auswertung_.has_value() && !auswertung_->gezeigt.empty();
+  rechenweg_text->setVisible(da && *rechenweg_zeigen_);
+  knopf_rechenweg_kopieren->setEnabled(da);
+  knopf_kopieren->setEnabled(da);
+  if (!da) {
+    rechenweg_text->clear();
+    return;
+  }
+  rechenweg_text->setHtml(qt(rechenweg_html(rechenwege(*auswertung_, gezeigte_einheit_))));
+}
+
+void RechenDialog::ergebnis_kopieren() {
+  if (!auswertung_ || auswertung_->gezeigt.empty()) return;
+  QApplication::clipboard()->setText(qt(ergebnis_zum_kopieren(*auswertung_, gezeigte_einheit_)));
+}
+
+void RechenDialog::rechenweg_kopieren() {
+  if (!auswertung_ || auswertung_->gezeigt.empty()) return;
+  const std::vector<Rechenweg> wege = rechenwege(*auswertung_, gezeigte_einheit_);
+  auto* daten = new QMimeData;
+  daten->setText(qt(veltrino::rechenweg_text(wege)));
+  daten->setHtml(qt("<html><body>" + rechenweg_html(wege) + "</body></html>"));
+  QApplication::clipboard()->setMimeData(daten);
 }
 
 void RechenDialog::knoepfe_aufbauen(QVBoxLayout* layout) {
@@ -249,6 +365,14 @@ void RechenDialog::veraltet() {
   for (QLabel* label : {ergebnis_label, verworfen_label, umgestellt_label})
     zeige(label, Anzeige{label->text().toStdString(), std::string(FARBE_VERALTET)});
   veraltet_label->show();
+  // A stale result is neither copied nor shown in another unit.
+  auswertung_.reset();
+  ergebnis_einheit->setEnabled(false);
+  knopf_kopieren->setEnabled(false);
+  knopf_rechenweg_kopieren->setEnabled(false);
+  QPalette grau = rechenweg_text->palette();
+  grau.setColor(QPalette::Text, farbe(FARBE_VERALTET));
+  rechenweg_text->setPalette(grau);
 }
 
 void RechenDialog::berechnen() {
@@ -271,6 +395,24 @@ void RechenDialog::berechnen() {
   if (lauf.verworfen) zeige(verworfen_label, *lauf.verworfen);
   veraltet_label->hide();
   ergebnis_gezeigt_ = true;
+  rechenweg_text->setPalette(QPalette());
+  einheit_hinweis->clear();
+  gezeigte_einheit_.clear();
+  auswertung_ = lauf.auswertung;
+  {
+    const QSignalBlocker still(ergebnis_einheit);  // filling the box re-shows nothing
+    ergebnis_einheit->clear();
+    if (auswertung_) {
+      const bool absolut = bereich_fuer(gesucht, ziel_angaben.einheit, "").has_value() &&
+                           !ist_temperaturdifferenz(gesucht, ziel_angaben.einheit) &&
+                           trimmen(normalisiere(trimmen(ziel_angaben.einheit))) == "K";
+      for (const std::string& e : einheiten_vorschlaege(ziel_angaben.einheit, absolut))
+        ergebnis_einheit->addItem(qt(e));
+      ergebnis_einheit->setCurrentIndex(0);
+    }
+  }
+  ergebnis_einheit->setEnabled(auswertung_.has_value() && !auswertung_->gezeigt.empty());
+  rechenweg_zeigen();
 }
 
 }  // namespace veltrino

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,10 @@
 #include "kern/berechnung.h"
 #include "kern/sammlung.h"
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
+class QTextBrowser;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -28,8 +32,11 @@ class RechenDialog : public QDialog {
   // What the symbol list shown gives for a variable: its unit and its range, as written.
   using SymbolSuche = std::function<Symbolangaben(std::string_view)>;
 
+  // `rechenweg_zeigen` is shared by the dialogs of one program run: the toggle keeps the worked
+  // solution open or closed from one dialog to the next.
   RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter, std::string_view display_text,
-               SymbolSuche symbol_angaben);
+               SymbolSuche symbol_angaben,
+               std::shared_ptr<bool> rechenweg_zeigen = std::make_shared<bool>(true));
 
   // Rebuilds the input rows for the target chosen. The texts typed into fields that still exist
   // are kept; a result shown so far turns stale.
@@ -46,6 +53,16 @@ class RechenDialog : public QDialog {
   QLabel* verworfen_label = nullptr;  // results outside the target's range, grey
   QLabel* veraltet_label = nullptr;   // "Eingaben geändert – Enter berechnet neu." while stale
   QLabel* umgestellt_label = nullptr;
+  QComboBox* ergebnis_einheit = nullptr;  // the unit the result is shown in; editable
+  QLabel* einheit_hinweis = nullptr;      // red when the unit typed does not fit the result
+  QCheckBox* rechenweg_schalter = nullptr;
+  QTextBrowser* rechenweg_text = nullptr;
+  QPushButton* knopf_kopieren = nullptr;
+  QPushButton* knopf_rechenweg_kopieren = nullptr;
+
+  // The result line ("σ_z = 150 N/mm²") and the worked solution (plain text and HTML) to the clipboard.
+  void ergebnis_kopieren();
+  void rechenweg_kopieren();
 
  private:
   // One input row: the variable's field, its hint label and its symbol's unit and range
@@ -61,6 +78,10 @@ class RechenDialog : public QDialog {
   void feldbereich_aufbauen(QVBoxLayout* layout);
   void ergebnisse_aufbauen(QVBoxLayout* layout);
   void knoepfe_aufbauen(QVBoxLayout* layout);
+  void rechenweg_aufbauen(QVBoxLayout* layout);
+  // Shows the result and the worked solution of the last run in the unit of the unit box.
+  void in_einheit_zeigen(const QString& einheit);
+  void rechenweg_zeigen();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text);
   // After a run, a change of an input or of the target greys the results until the next run.
@@ -73,6 +94,9 @@ class RechenDialog : public QDialog {
   QWidget* feldbereich_ = nullptr;
   QVBoxLayout* zeilen_ = nullptr;
   bool ergebnis_gezeigt_ = false;
+  std::optional<Auswertung> auswertung_;  // the last run's values, while they are not stale
+  std::string gezeigte_einheit_;          // the unit they are shown in (empty: the symbol's unit)
+  std::shared_ptr<bool> rechenweg_zeigen_;
 };
 
 // Shows a label text in a colour ("#rrggbb").

@@ -56,9 +56,9 @@ void VeltrinoApp::_berechnung_oeffnen(const Knoten& formel) {
     QMessageBox::critical(root, QStringLiteral("Fehler"), qt(std::string("Engine-Fehler:\n") + e.what()));
     return;
   }
-  auto* dialog =
-      new RechenDialog(root, std::move(*engine), std::move(*adapter), formel.text_oder("display_text"),
-                       [this](std::string_view name) { return _symbol_angaben(_selected_formel, name); });
+  auto* dialog = new RechenDialog(
+      root, std::move(*engine), std::move(*adapter), formel.text_oder("display_text"),
+      [this](std::string_view name) { return _symbol_angaben(_selected_formel, name); }, rechenweg_zeigen_);
   dialog->setWindowModality(Qt::ApplicationModal);  // open() would be modal for the main window only
   dialog->show();
   dialog->activateWindow();  // the focus starts in the dialog's first input field

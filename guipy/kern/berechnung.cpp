@@ -93,41 +93,54 @@ std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, L
   return ein;
 }
 
-// One result of the unit-aware path: its display, and its value in the target's unit where the
-// display uses that unit (the value a range speaks of).
-struct Wert {
-  std::string anzeige;
-  std::optional<double> in_zieleinheit;
-};
+bool ist_celsius(std::string_view einheit) { return trimmen(normalisiere(trimmen(einheit))) == "gradC"; }
 
-// The display of one result: in the target unit when its dimension fits, else in SI base units.
-Wert anzeige_wert(const Menge& ergebnis, std::string_view ziel_einheit) {
-  const std::string_view getrimmt = trimmen(ziel_einheit);
+Wertangabe angabe(double zahl, std::string einheit, bool in_einheit) {
+  std::string text = _zahl_schoen(zahl);
+  if (!einheit.empty()) text += " " + einheit;
+  return {zahl, std::move(einheit), std::move(text), in_einheit};
+}
+
+// One result of the unit-aware path in a unit: in that unit when its dimension fits (°C of an
+// absolute temperature with its offset), else in SI base units.
+Wertangabe angabe_einheitenpfad(const Menge& ergebnis, std::string_view einheit, bool absolut_kelvin) {
+  const std::string_view getrimmt = trimmen(einheit);
+  if (absolut_kelvin && ist_celsius(getrimmt) && dims_equal(ergebnis.dim, {{"K", 1}}))
+    return angabe(ergebnis.basiswert() - 273.15, std::string(einheit), true);
   if (!getrimmt.empty() && getrimmt != "1") {
     try {
-      const Menge einheit = einheit_menge(ziel_einheit);
-      if (dims_equal(ergebnis.dim, einheit.dim)) {
-        const double wert = ergebnis.basiswert() / einheit.faktor;
-        return {_zahl_schoen(wert) + " " + std::string(ziel_einheit), wert};
-      }
+      const Menge e = einheit_menge(einheit);
+      if (dims_equal(ergebnis.dim, e.dim))
+        return angabe(ergebnis.basiswert() / e.faktor, std::string(einheit), true);
     } catch (const WertFehler&) {
       // an unreadable unit: the result in SI base units below
     }
   }
-  const bool ohne_einheit = getrimmt.empty() || getrimmt == "1";
   // The base value, not `wert`: a ratio of lengths in mm and m has a factor of its own.
-  if (!dims_equal(ergebnis.dim, {})) {
-    return {_zahl_schoen(ergebnis.basiswert()) + " " + dim_schoen(ergebnis.dim), std::nullopt};
-  }
-  return {_zahl_schoen(ergebnis.basiswert()),
-          ohne_einheit ? std::optional<double>(ergebnis.basiswert()) : std::nullopt};
+  if (!dims_equal(ergebnis.dim, {})) return angabe(ergebnis.basiswert(), dim_schoen(ergebnis.dim), false);
+  return angabe(ergebnis.basiswert(), "", getrimmt.empty() || getrimmt == "1");
 }
 
-// The results of a path, with those outside the target's range set apart.
-struct Auswahl {
-  std::vector<std::string> zeilen;
-  std::vector<std::string> verworfen;
-};
+// A value of the numeric fallback: its base value scaled by the unit's factor, without a
+// dimension check, and the unit as written.
+Wertangabe angabe_numerisch(double v, std::string_view einheit, bool absolut_kelvin) {
+  if (absolut_kelvin && ist_celsius(einheit)) return angabe(v - 273.15, std::string(einheit), true);
+  double faktor = 1.0;
+  if (!einheit.empty()) {
+    try {
+      const double f = einheit_menge(einheit).faktor;
+      if (f != 0 && std::isfinite(f)) faktor = f;
+    } catch (const Fehler&) {
+      // unreadable: unscaled
+    }
+  }
+  return angabe(v / faktor, std::string(einheit), true);
+}
+
+bool absolut_kelvin(const Auswertung& a) {
+  return trimmen(normalisiere(trimmen(a.ziel_einheit))) == "K" &&
+         !ist_temperaturdifferenz(a.ziel, a.ziel_einheit);
+}
 
 // Why no value could be computed, when an arithmetic error was the cause: "Division durch Null
 // bei S₀ = 0" names the first input that is zero.
@@ -143,16 +156,24 @@ std::string ursache_text(const RechenFehler& f, const std::vector<Eingabefeld>& 
   return text;
 }
 
-// The unit-aware path: every solution evaluated with units. Nothing when no solution gives a value; the first
-// arithmetic error on the way is kept as the cause.
-std::optional<Auswahl> einheitenpfad(const FormelEngine& engine, const std::string& ziel,
-                                     const std::vector<std::string>& loesungen,
-                                     const std::vector<std::string>& umgestellt, const Eingaben& ein,
-                                     std::string_view ziel_einheit, const std::optional<Bereich>& bereich,
-                                     std::optional<RechenFehler>& ursache) {
-  Auswahl auswahl;
+// Sorts a value into `gezeigt` or, outside the target's range (in the symbol's unit), `verworfen`;
+// a value whose display repeats one before it is left out.
+void einordnen(Auswertung& a, Ergebniswert w, std::vector<std::string>& anzeigen) {
+  const Wertangabe wert = wert_in_einheit(a, w, a.ziel_einheit);
+  if (std::find(anzeigen.begin(), anzeigen.end(), wert.text) != anzeigen.end()) return;
+  anzeigen.push_back(wert.text);
+  if (a.bereich && wert.in_einheit && !a.bereich->enthaelt(wert.zahl)) {
+    a.verworfen.push_back(std::move(w));
+  } else {
+    a.gezeigt.push_back(std::move(w));
+  }
+}
+
+// The unit-aware path: every solution evaluated with units. False when no solution gives a value;
+// the first arithmetic error on the way is kept as the cause.
+bool einheitenpfad(const FormelEngine& engine, const std::vector<std::string>& loesungen, const Eingaben& ein,
+                   Auswertung& a, std::optional<RechenFehler>& ursache) {
   std::vector<std::string> anzeigen;
-  const std::string ziel_schoen = verschoenern_formel(ziel);
   for (std::size_t i = 0; i < loesungen.size(); ++i) {
     std::optional<Menge> ergebnis;
     try {
@@ -168,49 +189,23 @@ std::optional<Auswahl> einheitenpfad(const FormelEngine& engine, const std::stri
       if (!ursache) ursache = RechenFehler(std::string(ZAHLENUEBERLAUF));
       continue;
     }
-    if (!bestaetigt(engine, ziel, ergebnis->basiswert(), ein.werte)) continue;
-    const Wert wert = anzeige_wert(*ergebnis, ziel_einheit);
-    if (std::find(anzeigen.begin(), anzeigen.end(), wert.anzeige) != anzeigen.end()) continue;
-    anzeigen.push_back(wert.anzeige);
-    if (bereich && wert.in_zieleinheit && !bereich->enthaelt(*wert.in_zieleinheit)) {
-      auswahl.verworfen.push_back("verworfen (" + ausserhalb(*bereich) + "): " + ziel_schoen + " = " +
-                                  wert.anzeige);
-      continue;
-    }
-    auswahl.zeilen.push_back(ziel_schoen + " = " + wert.anzeige + "   (" + umgestellt[i] + ")");
+    if (!bestaetigt(engine, a.ziel, ergebnis->basiswert(), ein.werte)) continue;
+    einordnen(a, Ergebniswert{*ergebnis, i}, anzeigen);
   }
-  if (auswahl.zeilen.empty() && auswahl.verworfen.empty()) return std::nullopt;
-  return auswahl;
+  return !a.gezeigt.empty() || !a.verworfen.empty();
 }
 
-// The numeric fallback: all real solutions from the SI base values, scaled without a dimension check.
-Auswahl ersatzpfad(const FormelEngine& engine, const std::string& ziel, const Eingaben& ein,
-                   std::string_view ziel_einheit, const std::optional<Bereich>& bereich) {
-  const std::vector<double> werte = engine.berechne_alle(ziel, ein.werte);
-  double faktor = 1.0;
-  if (!ziel_einheit.empty()) {
-    try {
-      const double f = einheit_menge(ziel_einheit).faktor;
-      if (f != 0 && std::isfinite(f)) faktor = f;
-    } catch (const Fehler&) {
-      // unreadable: unscaled
-    }
-  }
-  const std::string ziel_schoen = verschoenern_formel(ziel);
-  Auswahl auswahl;
+// The numeric fallback: all real solutions from the SI base values.
+void ersatzpfad(const FormelEngine& engine, const Eingaben& ein, Auswertung& a) {
+  a.numerisch = true;
+  const std::vector<double> werte = engine.berechne_alle(a.ziel, ein.werte);
+  std::vector<std::string> anzeigen;
   for (double v : werte) {
-    if (!bestaetigt(engine, ziel, v, ein.werte)) continue;
-    std::string teil = ziel_schoen + " = " + _zahl_schoen(v / faktor);
-    if (!ziel_einheit.empty()) teil += " " + std::string(ziel_einheit);
-    if (bereich && !bereich->enthaelt(v / faktor)) {
-      auswahl.verworfen.push_back("verworfen (" + ausserhalb(*bereich) + "): " + teil);
-    } else {
-      auswahl.zeilen.push_back(std::move(teil));
-    }
+    if (!bestaetigt(engine, a.ziel, v, ein.werte)) continue;
+    einordnen(a, Ergebniswert{Menge(v), 0}, anzeigen);
   }
-  if (auswahl.zeilen.empty() && auswahl.verworfen.empty())
+  if (a.gezeigt.empty() && a.verworfen.empty())
     throw WertFehler("Keine reelle Lösung mit den gegebenen Werten.");
-  return auswahl;
 }
 
 // The result label when every value lies outside the range.
@@ -219,6 +214,53 @@ Anzeige keine_im_bereich(const Bereich& b) {
 }
 
 }  // namespace
+
+Wertangabe wert_in_einheit(const Auswertung& a, const Ergebniswert& w, std::string_view einheit) {
+  return a.numerisch ? angabe_numerisch(w.menge.basiswert(), einheit, absolut_kelvin(a))
+                     : angabe_einheitenpfad(w.menge, einheit, absolut_kelvin(a));
+}
+
+std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit) {
+  return std::string(trimmen(einheit).empty() ? std::string_view(a.ziel_einheit) : trimmen(einheit));
+}
+
+std::optional<Ergebnisanzeige> ergebnis_anzeigen(const Auswertung& a, std::string_view einheit) {
+  const std::string gewaehlt = gewaehlte_einheit(a, einheit);
+  if (!a.gezeigt.empty() && gewaehlt != a.ziel_einheit && !(absolut_kelvin(a) && ist_celsius(gewaehlt))) {
+    // Another unit: it must read, and its dimension must be the result's.
+    std::optional<Menge> e;
+    try {
+      e = einheit_menge(gewaehlt);
+    } catch (const Fehler&) {
+      return std::nullopt;
+    }
+    const Dimensionsvektor dim =
+        a.numerisch ? einheit_menge(a.ziel_einheit).dim : a.gezeigt.front().menge.dim;
+    if (!dims_equal(e->dim, dim)) return std::nullopt;
+  }
+  const std::string ziel_schoen = verschoenern_formel(a.ziel);
+  std::vector<std::string> zeilen, verworfen;
+  for (const Ergebniswert& w : a.gezeigt) {
+    const std::string wert = wert_in_einheit(a, w, gewaehlt).text;
+    zeilen.push_back(a.numerisch ? ziel_schoen + " = " + wert
+                                 : ziel_schoen + " = " + wert + "   (" + a.umgestellt[w.loesung] + ")");
+  }
+  for (const Ergebniswert& w : a.verworfen) {
+    verworfen.push_back("verworfen (" + ausserhalb(*a.bereich) + "): " + ziel_schoen + " = " +
+                        wert_in_einheit(a, w, gewaehlt).text);
+  }
+  Ergebnisanzeige aus{anzeige("", FARBE_AKZENT), anzeige(verbunden(verworfen, "\n"), FARBE_GRAU)};
+  if (zeilen.empty()) {
+    aus.ergebnis = keine_im_bereich(*a.bereich);
+  } else if (a.numerisch) {
+    aus.ergebnis = anzeige("Ergebnis (ohne Einheitenpruefung):  " + verbunden(zeilen, ODER), FARBE_ERSATZ);
+  } else {
+    std::string text = "Ergebnis:  " + verbunden(zeilen, ODER);
+    if (!a.hinweise.empty()) text += "\n" + verbunden(a.hinweise, " | ");
+    aus.ergebnis = anzeige(std::move(text), FARBE_AKZENT);
+  }
+  return aus;
+}
 
 Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
                        const std::vector<Eingabefeld>& felder, std::string_view ziel_einheit,
@@ -230,8 +272,10 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
 
   // The rearranged formulas.
   std::vector<std::string> loesungen, umgestellt;
+  std::vector<Ausdruck> ausdruecke;
   try {
-    for (const Ausdruck& loesung : engine.symbolisch_loesen_alle(ziel)) {
+    ausdruecke = engine.symbolisch_loesen_alle(ziel);
+    for (const Ausdruck& loesung : ausdruecke) {
       loesungen.push_back(loesung.text());
       umgestellt.push_back(umgestellte_formel(ziel, loesungen.back()));
     }
@@ -241,35 +285,40 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
     return lauf;
   }
 
-  const std::optional<Bereich> bereich = bereich_fuer(ziel, ziel_einheit, ziel_bereich);
+  Auswertung a;
+  a.ziel = ziel;
+  a.ziel_einheit = std::string(ziel_einheit);
+  a.bereich = bereich_fuer(ziel, ziel_einheit, ziel_bereich);
+  a.hinweise = ein->hinweise;
+  a.eingaben = ein->mengen;
+  a.felder = felder;
+  a.loesungen = std::move(ausdruecke);
+  a.umgestellt = umgestellt;
   std::optional<RechenFehler> ursache;
-  if (std::optional<Auswahl> a =
-          einheitenpfad(engine, ziel, loesungen, umgestellt, *ein, ziel_einheit, bereich, ursache)) {
-    if (a->zeilen.empty()) {
-      lauf.ergebnis = keine_im_bereich(*bereich);
-    } else {
-      std::string text = "Ergebnis:  " + verbunden(a->zeilen, ODER);
-      if (!ein->hinweise.empty()) text += "\n" + verbunden(ein->hinweise, " | ");
-      lauf.ergebnis = anzeige(std::move(text), FARBE_AKZENT);
+  if (!einheitenpfad(engine, loesungen, *ein, a, ursache)) {
+    // Only when the unit-aware path gave nothing: the numeric fallback.
+    try {
+      ersatzpfad(engine, *ein, a);
+    } catch (const Fehler& e) {
+      // Without any value, a division by zero or an overflow met on the way is the cause to name.
+      const std::string text = ursache ? ursache_text(*ursache, felder, *ein) : std::string(e.what());
+      lauf.ergebnis = anzeige("Fehler: " + text, FARBE_FEHLER);
+      return lauf;
     }
-    lauf.verworfen = anzeige(verbunden(a->verworfen, "\n"), FARBE_GRAU);
-    return lauf;
   }
-
-  // Only when the unit-aware path gave nothing: the numeric fallback.
-  try {
-    const Auswahl a = ersatzpfad(engine, ziel, *ein, ziel_einheit, bereich);
-    lauf.ergebnis =
-        a.zeilen.empty()
-            ? keine_im_bereich(*bereich)
-            : anzeige("Ergebnis (ohne Einheitenpruefung):  " + verbunden(a.zeilen, ODER), FARBE_ERSATZ);
-    lauf.verworfen = anzeige(verbunden(a.verworfen, "\n"), FARBE_GRAU);
-  } catch (const Fehler& e) {
-    // Without any value, a division by zero or an overflow met on the way is the cause to name.
-    const std::string text = ursache ? ursache_text(*ursache, felder, *ein) : std::string(e.what());
-    lauf.ergebnis = anzeige("Fehler: " + text, FARBE_FEHLER);
-  }
+  const std::optional<Ergebnisanzeige> aus = ergebnis_anzeigen(a);
+  lauf.ergebnis = aus->ergebnis;
+  lauf.verworfen = aus->verworfen;
+  lauf.auswertung = std::move(a);
   return lauf;
+}
+
+std::string ergebnis_zum_kopieren(const Auswertung& a, std::string_view einheit) {
+  if (a.gezeigt.empty()) return {};
+  const Wertangabe w = wert_in_einheit(a, a.gezeigt.front(), gewaehlte_einheit(a, einheit));
+  std::string text = verschoenern_formel(a.ziel) + " = " + zahl_mit_komma(w.zahl);
+  if (!w.einheit.empty()) text += " " + verschoenern_formel(w.einheit);
+  return text;
 }
 
 }  // namespace veltrino

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "einheiten/bereich.h"
+#include "einheiten/einheiten.h"
 #include "engine/formel_engine.h"
 #include "formeldatei/knoten.h"
 #include "kern/thema.h"
@@ -32,18 +33,68 @@ struct Eingabefeld {
   std::string bereich = {};
 };
 
+// One value a run computed for its target, with the solution it came from.
+struct Ergebniswert {
+  Menge menge;          // unit-aware: the quantity; numeric fallback: the SI base value alone
+  std::size_t loesung;  // position among the engine's solutions
+};
+
+// What a run computed, kept so that its result can be shown again in another unit, and its worked
+// solution written, without solving again.
+struct Auswertung {
+  std::string ziel;
+  std::string ziel_einheit;  // the symbol's unit, as written
+  std::optional<Bereich> bereich;
+  bool numerisch = false;  // the numeric fallback: no dimension known
+  std::vector<Ergebniswert> gezeigt, verworfen;
+  std::vector<std::string> hinweise;  // "{symbol}: {hint}" of the inputs
+  VarMengen eingaben;                 // the inputs' quantities by their raw names
+  std::vector<Eingabefeld> felder;
+  std::vector<Ausdruck> loesungen;      // the engine's solutions, in its order
+  std::vector<std::string> umgestellt;  // the rearranged formula of each solution, display text
+};
+
 // What a run writes. A label the run leaves alone is absent; the hint labels that were updated
 // come in field order. `verworfen` lists the results outside the target's range, shown grey
-// beneath the result; a run that drops none clears it (an empty text).
+// beneath the result; a run that drops none clears it (an empty text). `auswertung` is there when
+// the run computed values.
 struct Laufergebnis {
   std::vector<std::pair<std::string, Anzeige>> hinweise;
   std::optional<Anzeige> ergebnis;
   std::optional<Anzeige> umgestellt;
   std::optional<Anzeige> verworfen;
+  std::optional<Auswertung> auswertung;
 };
+
+// The result label and the dropped lines of an evaluation, shown in `einheit` (empty: the symbol's
+// unit). nullopt when the unit cannot be read or has another dimension than the result.
+struct Ergebnisanzeige {
+  Anzeige ergebnis;
+  Anzeige verworfen;
+};
+std::optional<Ergebnisanzeige> ergebnis_anzeigen(const Auswertung& a, std::string_view einheit = "");
+
+// A result in a unit: its number, the unit it is shown with (the unit given, or the SI base
+// dimension typeset when that does not fit), and the display text "150 N/mm^2". `in_einheit`: the
+// number is in the unit given (or, without a unit, a plain number).
+struct Wertangabe {
+  double zahl;
+  std::string einheit;
+  std::string text;
+  bool in_einheit;
+};
+Wertangabe wert_in_einheit(const Auswertung& a, const Ergebniswert& w, std::string_view einheit);
+// The unit a display uses: `einheit` trimmed, or the symbol's unit when that is empty.
+std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit);
+
+// The result line to copy: "σ_z = 150 N/mm²" with a decimal comma; the first result of a run with
+// several. Empty without a result.
+std::string ergebnis_zum_kopieren(const Auswertung& a, std::string_view einheit = "");
 
 // The display text of a result number.
 std::string _zahl_schoen(double w);
+// A number as a report writes it: _zahl_schoen with a decimal comma and the typographic minus.
+std::string zahl_mit_komma(double w);
 
 // One calculation run for the target `ziel`: reads the fields in order, rearranges the formula,
 // evaluates the solutions with units (result in `ziel_einheit`, only values inside `ziel_bereich`)
@@ -66,6 +117,8 @@ std::optional<Bereich> bereich_fuer(std::string_view var, std::string_view einhe
 
 // The rearranged formula "ziel = loesung" as display text, powers as superscripts.
 std::string umgestellte_formel(std::string_view ziel, std::string_view loesung_text);
+// Any text in the engine's text form as display text, powers as superscripts.
+std::string formel_lesbar(std::string_view text_form);
 
 // The symbol record of a variable in a list of symbol records: first an exact match of the trimmed
 // symbol, then a match of the prettified forms; nullptr when none matches.

@@ -89,4 +89,8 @@ std::string umgestellte_formel(std::string_view ziel, std::string_view loesung_t
   return verschoenern_formel(std::string(ziel) + " = " + potenzen_lesbar(loesung_text));
 }
 
+std::string formel_lesbar(std::string_view text_form) {
+  return verschoenern_formel(potenzen_lesbar(text_form));
+}
+
 }  // namespace veltrino

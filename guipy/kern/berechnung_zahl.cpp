@@ -36,4 +36,18 @@ std::string _zahl_schoen(double w) {
   return gruppiert(fest);
 }
 
+std::string zahl_mit_komma(double w) {
+  std::string aus;
+  for (const char c : _zahl_schoen(w)) {
+    if (c == '.') {
+      aus += ',';
+    } else if (c == '-') {
+      aus += "\u2212";
+    } else {
+      aus += c;
+    }
+  }
+  return aus;
+}
+
 }  // namespace veltrino

@@ -1,11 +1,16 @@
 // The calculation dialog end to end through its widgets, on a small fixture collection.
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -140,7 +145,7 @@ class DialogTest : public QObject {
   void fenster_und_aufbau() {
     QVERIFY(oeffnen("sigma = F/A"));
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Berechnung: σ = F/A"));
-    QCOMPARE(dialog_->size(), QSize(480, 560));
+    QCOMPARE(dialog_->size(), QSize(540, 760));  // our size: room for the worked solution
     QCOMPARE(dialog_->windowModality(), Qt::ApplicationModal);
     QVERIFY(dialog_->isVisible());
     QCOMPARE(dialog_->parentWidget(), fenster_.get());
@@ -292,7 +297,7 @@ class DialogTest : public QObject {
   void nur_ergebnisvariable() {
     QVERIFY(oeffnen("c_0 = 2*pi"));
     QCOMPARE(auswahl()->count(), 1);
-    QVERIFY(dialog_->findChildren<QLineEdit*>().isEmpty());
+    QVERIFY(dialog_->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^eingabe_"))).isEmpty());
     QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
     QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  c₀ = 6.283185   (c₀ = 2·π)"));
   }
@@ -396,6 +401,48 @@ class DialogTest : public QObject {
     QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 300 N/mm^2   (σ = F/A)"));
     QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));
     QVERIFY(!veraltet->isVisibleTo(dialog_));
+  }
+
+  // The worked solution below the result, the result in another unit without solving again, and
+  // the copies for the report.
+  void rechenweg_einheit_und_kopie() {
+    rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
+    auto* weg = dialog_->findChild<QTextBrowser*>(QStringLiteral("rechenweg_text"));
+    QVERIFY(weg->isVisibleTo(dialog_));
+    QVERIFY2(weg->toPlainText().contains(QStringLiteral("σ = (1,5 kN)/(10 mm²)")),
+             qPrintable(weg->toPlainText()));
+    auto* einheit = dialog_->findChild<QComboBox*>(QStringLiteral("ergebnis_einheit"));
+    QCOMPARE(einheit->itemText(0), QStringLiteral("N/mm^2"));
+    QVERIFY(einheit->findText(QStringLiteral("MPa")) >= 0);
+    einheit->setCurrentText(QStringLiteral("MPa"));
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 150 MPa   (σ = F/A)"));
+    QVERIFY(weg->toPlainText().contains(QStringLiteral("σ = 150 MPa")));
+    einheit->setCurrentText(QStringLiteral("mm"));  // another dimension: a red hint, nothing else changes
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Ergebnis:  σ = 150 MPa   (σ = F/A)"));
+    auto* hinweis_einheit = dialog_->findChild<QLabel*>(QStringLiteral("einheit_hinweis"));
+    QVERIFY(!hinweis_einheit->text().isEmpty());
+    QCOMPARE(farbe(hinweis_einheit), QStringLiteral("#cc0000"));
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(dialog_->findChild<QPushButton*>(QStringLiteral("knopf_kopieren")), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("σ = 150 MPa"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(feld("A"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("σ = 150 MPa"));
+    QTest::mouseClick(dialog_->findChild<QPushButton*>(QStringLiteral("knopf_rechenweg_kopieren")),
+                      Qt::LeftButton);
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    QVERIFY(daten->text().startsWith(QStringLiteral("σ = F/A\n")));
+    QVERIFY(daten->text().endsWith(QStringLiteral("σ = 150 MPa\n")));
+    QVERIFY(daten->hasHtml() && daten->html().contains(QStringLiteral("<table")));
+
+    // The toggle hides the pane, and the next dialog keeps it hidden.
+    dialog_->findChild<QCheckBox*>(QStringLiteral("rechenweg_schalter"))->setChecked(false);
+    QVERIFY(!weg->isVisibleTo(dialog_));
+    rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
+    QVERIFY(!dialog_->findChild<QCheckBox*>(QStringLiteral("rechenweg_schalter"))->isChecked());
+    QVERIFY(!dialog_->findChild<QTextBrowser*>(QStringLiteral("rechenweg_text"))->isVisibleTo(dialog_));
+    dialog_->findChild<QCheckBox*>(QStringLiteral("rechenweg_schalter"))->setChecked(true);
   }
 };
 

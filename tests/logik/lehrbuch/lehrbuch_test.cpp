@@ -14,7 +14,9 @@
 #include "engine/formel_engine.h"
 #include "formeldatei/formel_datenbank.h"
 #include "kern/berechnung.h"
+#include "kern/rechenweg.h"
 #include "kern/sammlung.h"
+#include "logik/rechenweg_pruefung.h"
 #include "text/text.h"
 
 namespace veltrino {
@@ -142,6 +144,9 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
       }
     }
     EXPECT_TRUE(getroffen) << "erwartet " << b.erwartet << " [" << einheit << "], gezeigt: " << text;
+    // Its worked solution: every line an equation that holds at the inputs and the result.
+    ASSERT_TRUE(lauf.auswertung.has_value());
+    test::pruefe_zeilen(*lauf.auswertung, rechenwege(*lauf.auswertung));
     ++geprueft;
   }
   EXPECT_EQ(geprueft, static_cast<int>(eintraege.size()));
