@@ -1,5 +1,6 @@
-// From Return in an input field of the calculation dialog to the updated labels, for the textbook
-// examples of the shipped collection: all of them in turn (the typical formula), and the slowest.
+// From Return in an input field of the calculation dialog to the updated labels and the worked
+// solution, for the textbook examples of the shipped collection: all of them in turn (the typical
+// formula), and the slowest; and a change of the result's unit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -106,7 +107,25 @@ void BM_ReturnLangsamstes(benchmark::State& state) {
   state.SetLabel(alle[langsamstes].name);
 }
 
+// Choosing another unit in the unit box re-shows the result and the worked solution without
+// solving again: every example in turn, between the symbol's unit and the next one offered.
+void BM_EinheitWechseln(benchmark::State& state) {
+  auto& alle = faelle();
+  for (Fall& f : alle) druecke_return(f.letztes);  // a fresh result in every dialog
+  std::vector<RechenDialog*> mit_auswahl;
+  for (Fall& f : alle)
+    if (f.dialog->ergebnis_einheit->count() > 1) mit_auswahl.push_back(f.dialog.get());
+  std::size_t i = 0;
+  int wahl = 1;
+  for (auto _ : state) {
+    mit_auswahl[i]->ergebnis_einheit->setCurrentIndex(wahl);
+    if (++i == mit_auswahl.size()) i = 0, wahl = 1 - wahl;
+  }
+  state.SetLabel(std::to_string(mit_auswahl.size()) + " Beispiele mit Einheitenauswahl");
+}
+
 BENCHMARK(BM_ReturnAlleBeispiele)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EinheitWechseln)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReturnLangsamstes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

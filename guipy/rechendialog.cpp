@@ -166,6 +166,11 @@ void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
           [this](const QString& e) { in_einheit_zeigen(e); });
   einheit_hinweis = neues_label("", schrift(SCHRIFT_TEXT, 9), FARBE_FEHLER);
   einheit_hinweis->setObjectName(QStringLiteral("einheit_hinweis"));
+  // A fixed column, so that a hint does not move the result.
+  const int spalte = zeichenbreite(ergebnis_einheit, 12);
+  ergebnis_einheit->setFixedWidth(spalte);
+  einheit_hinweis->setFixedWidth(spalte);
+  einheit_hinweis->setWordWrap(true);
   auto* zeile = new QHBoxLayout;
   zeile->setContentsMargins(15, 5, 15, 0);
   zeile->addWidget(ergebnis_label, 1);

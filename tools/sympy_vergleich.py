@@ -23,7 +23,7 @@ import sympy
 from sympy.core.cache import clear_cache
 from sympy.parsing.sympy_parser import parse_expr
 
-FUNKTIONEN = {"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos", "asin", "atan", "sqrt", "atan2"}
+FUNKTIONEN = {"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos", "asin", "atan", "sqrt", "atan2", "erf"}
 KONSTANTEN = {"pi"}
 ZEITLIMIT_S = 30
 
