@@ -5,7 +5,7 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps deps-entwicklung configure build run test test-asan bench fuzz format format-pruefen clean
+.PHONY: all deps deps-entwicklung configure build run test paket test-asan bench fuzz format format-pruefen clean
 
 all: build
 
@@ -26,6 +26,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package veltrino_<version>_<arch>.deb (CPack, see paket/CMakeLists.txt), put here.
+paket: build
+	rm -rf $(BUILD)/deb
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/deb
+	mv $(BUILD)/deb/*.deb .
 
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRINO_SANITIZE=ON $(CMAKE_ARGS)

@@ -25,6 +25,7 @@
 #include "kern/pfade.h"
 #include "kern/thema.h"
 #include "mausrad.h"
+#include "programmsymbol.h"
 #include "symbol_liste.h"
 #include "tabelle_oeffnen.h"
 #include "widget_hilfen.h"
@@ -65,6 +66,7 @@ void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
+  root->setWindowIcon(programmsymbol());
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
   const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());

@@ -8,6 +8,7 @@
 
 #include "gui_veltrino.h"
 #include "kern/thema.h"
+#include "programmsymbol.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -23,9 +24,10 @@ QString ueber_text(const QString& autor) {
 }
 
 void ueber_box_zeigen(QWidget* eltern, const QString& autor) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Über Veltrino Werkstofftechnik"),
-                  ueber_text(autor), QMessageBox::Ok, eltern);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Veltrino Werkstofftechnik"), ueber_text(autor),
+                  QMessageBox::Ok, eltern);
   box.setObjectName(QStringLiteral("ueber_box"));
+  box.setIconPixmap(programmsymbol().pixmap(64));
   box.exec();
 }
 

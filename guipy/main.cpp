@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gui_veltrino.h"
+#include "programmsymbol.h"
 #include "uebersetzung.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   char programm[] = "veltrino";
   char* argv_leer[] = {argc > 0 && argv[0] ? argv[0] : programm, nullptr};
   QApplication app(argc_leer, argv_leer);
+  // Every window carries the program's icon; the desktop finds the menu entry (and its icon) by
+  // this name under Wayland.
+  QApplication::setWindowIcon(veltrino::programmsymbol());
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.veltrino.Werkstofftechnik"));
   veltrino::deutsche_uebersetzung_laden(app);
 
   QMainWindow fenster;

@@ -22,10 +22,14 @@ PAKETE=(
   locales
   # the formatting check of CI
   clang-format
+  # the Debian package (make paket) and its checks: dpkg-shlibdeps, file, lintian and the
+  # validators of the menu entry and the AppStream data
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 ENTWICKLUNG=(
   clang-14 libclang-rt-14-dev
-  librsvg2-bin python3
+  librsvg2-bin  # renders the sketches and the program's icon (tools/, paket/)
+  python3
 )
 
 if [[ "${1:-}" == "--entwicklung" ]]; then

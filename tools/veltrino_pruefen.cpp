@@ -102,7 +102,8 @@ int pruefe_datei(const Optionen& o) {
     if (o.datei) {
       db.emplace(std::filesystem::path(*o.datei));
     } else {
-      db.emplace();
+      // The data directory's file, as the help names it: beside an installed program too.
+      db.emplace(text_als_pfad(daten_pfad()) / "formeln.yaml");
     }
   } catch (const DateiNichtGefunden& e) {
     schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");

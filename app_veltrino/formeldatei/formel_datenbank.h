@@ -16,7 +16,9 @@ namespace veltrino {
 
 class FormelDB {
  public:
-  // Loads the file at once: `dateipfad`, or `daten_pfad()`/formeln.yaml when none is given.
+  // Loads the file at once: `dateipfad`, or, when none is given, the collection of the source tree
+  // this library was built from (the logic's own fallback; the program and the tools pass the
+  // data directory's formeln.yaml in).
   // A missing file: DateiNichtGefunden "Formeldatei nicht gefunden: {dateipfad}"; YAML that is
   // not plain data of one document: WertFehler "Fehler beim Parsen der YAML-Datei: {detail}";
   // any other failure of reading: LeseFehler.

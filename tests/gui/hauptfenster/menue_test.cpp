@@ -5,14 +5,18 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "gui_veltrino.h"
 #include "hilfe.h"
 #include "hilfen.h"
 #include "kern/pfade.h"
+#include "kern/thema.h"
+#include "widget_hilfen.h"
 
 using namespace veltrino;
 using veltrino::test::DatenOrdner;
@@ -247,6 +251,35 @@ class MenueTest : public QObject {
     QVERIFY2(box.startsWith(QStringLiteral("Über Veltrino Werkstofftechnik|Veltrino Werkstofftechnik\n")),
              qPrintable(box));
     QVERIFY(box.contains(QStringLiteral("\nAutor: ")));
+  }
+
+  // The main window and the about box carry the program's icon (paket/symbol/, compiled in as a
+  // resource): a specimen on the accent violet, which fills the icon above the specimen's grip.
+  void symbol_an_fenster_und_ueber_box() {
+    DatenOrdner ordner(eintrag("A"));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    const QIcon symbol = fenster.windowIcon();
+    QVERIFY(symbol.availableSizes().contains(QSize(48, 48)));
+    QVERIFY(symbol.availableSizes().contains(QSize(256, 256)));
+    const QImage gross = symbol.pixmap(256).toImage();
+    QCOMPARE(gross.size(), QSize(256, 256));
+    QCOMPARE(gross.pixelColor(128, 12), farbe(FARBE_AKZENT));
+    QCOMPARE(gross.pixelColor(128, 128), QColor(Qt::white));
+
+    QPixmap gezeigt;
+    const QString box = test::fange_box([&] {
+      // Runs in the box's own event loop, before fange_box closes it.
+      QTimer::singleShot(0, [&] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+          gezeigt = b->iconPixmap();
+      });
+      app._on_about();
+    });
+    QVERIFY2(box.startsWith(QStringLiteral("Über Veltrino Werkstofftechnik|")), qPrintable(box));
+    QVERIFY(!gezeigt.isNull());
+    const QImage klein = gezeigt.toImage();
+    QCOMPARE(klein.pixelColor(klein.width() / 2, klein.height() / 20), farbe(FARBE_AKZENT));
   }
 };
 
