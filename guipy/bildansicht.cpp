@@ -1,5 +1,7 @@
 #include "bildansicht.h"
 
+#include <QShortcut>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +21,7 @@ BildAnsicht::BildAnsicht(const std::filesystem::path& pfad, const std::string& t
   setObjectName(QStringLiteral("bild_ansicht"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(titel.empty() ? QStringLiteral("Bildansicht") : QString::fromStdString(titel));
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(0);

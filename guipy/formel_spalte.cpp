@@ -1,5 +1,7 @@
 #include "formel_spalte.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 #include <QLabel>
@@ -42,6 +44,7 @@ FormelSpalte::FormelSpalte(FormelKlick klick, QWidget* parent)
 void FormelSpalte::render(const Sammlung& sammlung) {
   // Widgets are deleted now, not later: the old rows must not linger for a frame.
   for (QWidget* w : container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
+  zeilen_ = 0;
 
   std::vector<const Knoten*> haupt;
   std::vector<const Knoten*> zusatz;
@@ -50,6 +53,13 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   for (std::size_t i = 0; i < haupt.size(); ++i) zeile_hinzufuegen(*haupt[i], i % 2 == 0);
   if (!zusatz.empty()) zusatz_hinzufuegen(zusatz);
   groesse_neu_berechnen();
+  verticalScrollBar()->setValue(0);  // a new category starts at its first formula
+}
+
+FormelZeile* FormelSpalte::zeile_fuer(const Knoten& formel) const {
+  for (FormelZeile* z : container_->findChildren<FormelZeile*>(Qt::FindDirectChildrenOnly))
+    if (z->formel().teilt_mit(formel)) return z;
+  return nullptr;
 }
 
 // The canvas takes the width of the view and the height its rows need at that width (at least the
@@ -92,7 +102,9 @@ void FormelSpalte::zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz) 
 }
 
 void FormelSpalte::zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz) {
-  container_->layout()->addWidget(new FormelZeile(formel, even_row, is_zusatz, klick_));
+  auto* zeile = new FormelZeile(formel, even_row, is_zusatz, klick_);
+  zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(zeilen_++));
+  container_->layout()->addWidget(zeile);
   container_->layout()->addWidget(mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2));
 }
 

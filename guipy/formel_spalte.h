@@ -20,6 +20,8 @@ class FormelSpalte : public QScrollArea {
   void render(const Sammlung& sammlung);
   // Adds one row at the bottom, followed by its separator line.
   void zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz = false);
+  // The row of a formula record (the same record, not an equal one); nullptr when none shows it.
+  FormelZeile* zeile_fuer(const Knoten& formel) const;
 
  protected:
   void resizeEvent(QResizeEvent* ereignis) override;
@@ -30,6 +32,7 @@ class FormelSpalte : public QScrollArea {
 
   FormelKlick klick_;
   QWidget* container_ = nullptr;
+  int zeilen_ = 0;  // rows so far, for their object names formel_zeile_<n>
 };
 
 }  // namespace veltrino

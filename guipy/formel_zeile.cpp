@@ -1,15 +1,19 @@
 #include "formel_zeile.h"
 
+#include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -114,7 +118,10 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
     : QFrame(parent), formel_(formel), klick_(std::move(klick)) {
   setObjectName(QStringLiteral("formel_zeile"));
   const QColor hintergrund = farbe(even_row ? FARBE_ZEILE_HELL : FARBE_ZEILE_DUNKEL);
+  hintergrund_ = hintergrund;
   faerben(this, hintergrund);
+  // The keyboard reaches every row (Tab, ↑/↓); a frame shows which one has the focus.
+  setFocusPolicy(Qt::StrongFocus);
 
   const std::string ausdruck = formel.text_oder("sympy_expression");
   berechenbar_ = !QString::fromStdString(ausdruck).trimmed().isEmpty();
@@ -146,7 +153,15 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
     textfarbe(beschreibung_, farbe(FARBE_BESCHREIBUNG));
     text_->installEventFilter(this);
     beschreibung_->installEventFilter(this);
+    setToolTip(QStringLiteral("Klicken oder Enter: berechnen"));
+    setCursor(Qt::PointingHandCursor);
+    beschreibung_->setCursor(Qt::PointingHandCursor);
+  } else {
+    setToolTip(QStringLiteral("Nur zur Anzeige \u2013 nicht berechenbar"));
+    setCursor(Qt::ArrowCursor);
   }
+  text_->setFocusPolicy(Qt::NoFocus);
+  beschreibung_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(beschreibung_, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addStretch(1);
 }
@@ -172,12 +187,88 @@ void FormelZeile::resizeEvent(QResizeEvent* ereignis) {
 bool FormelZeile::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton && klick_) {
-    const Knoten kopie = formel_;
-    const FormelKlick klick = klick_;
-    klick(kopie);
+    oeffnen();
     return true;
   }
   return QFrame::eventFilter(objekt, ereignis);
+}
+
+void FormelZeile::oeffnen() {
+  if (!berechenbar_ || !klick_) return;
+  // The row may be rebuilt while the dialog opens: hand on copies.
+  const Knoten kopie = formel_;
+  const FormelKlick klick = klick_;
+  klick(kopie);
+}
+
+void FormelZeile::keyPressEvent(QKeyEvent* ereignis) {
+  switch (ereignis->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      oeffnen();
+      return;
+    case Qt::Key_Down:
+      focusNextChild();
+      return;
+    case Qt::Key_Up:
+      focusPreviousChild();
+      return;
+    default:
+      QFrame::keyPressEvent(ereignis);
+  }
+}
+
+void FormelZeile::rahmen_zeigen(const QColor& farbe_rahmen) {
+  rahmen_ = farbe_rahmen;
+  update();
+}
+
+void FormelZeile::paintEvent(QPaintEvent* ereignis) {
+  QFrame::paintEvent(ereignis);
+  if (!rahmen_.isValid()) return;
+  QPainter maler(this);
+  maler.setPen(QPen(rahmen_, 2));
+  maler.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void FormelZeile::focusInEvent(QFocusEvent* ereignis) {
+  rahmen_zeigen(farbe(FARBE_AKZENT));
+  // The column scrolls the row into view.
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* flaeche = qobject_cast<QScrollArea*>(w)) {
+      flaeche->ensureWidgetVisible(this, 0, 10);
+      break;
+    }
+  }
+  QFrame::focusInEvent(ereignis);
+}
+
+void FormelZeile::focusOutEvent(QFocusEvent* ereignis) {
+  rahmen_zeigen(QColor());
+  QFrame::focusOutEvent(ereignis);
+}
+
+// A light accent behind a computable row under the pointer; display-only rows stay as they are.
+void FormelZeile::enterEvent(QEnterEvent* ereignis) {
+  if (berechenbar_) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, hintergrund_.darker(106));
+    setPalette(p);
+  }
+  QFrame::enterEvent(ereignis);
+}
+
+void FormelZeile::leaveEvent(QEvent* ereignis) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, hintergrund_);
+  setPalette(p);
+  QFrame::leaveEvent(ereignis);
+}
+
+void FormelZeile::hervorheben() {
+  rahmen_zeigen(farbe(FARBE_ERSATZ));
+  QTimer::singleShot(1500, this, [this] { rahmen_zeigen(hasFocus() ? farbe(FARBE_AKZENT) : QColor()); });
 }
 
 }  // namespace veltrino

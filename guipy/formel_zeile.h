@@ -50,15 +50,28 @@ class FormelZeile : public QFrame {
   FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, FormelKlick klick,
               QWidget* parent = nullptr);
   bool berechenbar() const { return berechenbar_; }
+  const Knoten& formel() const { return formel_; }
+  // Highlights the row for a moment (a search result shown).
+  void hervorheben();
   FormelText* text_feld() const { return text_; }
   QLabel* beschreibung() const { return beschreibung_; }
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void focusInEvent(QFocusEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
+  void enterEvent(QEnterEvent* ereignis) override;
+  void leaveEvent(QEvent* ereignis) override;
+  void paintEvent(QPaintEvent* ereignis) override;
 
  private:
   void beschreibung_einpassen();
+  void rahmen_zeigen(const QColor& farbe);  // an invalid colour: no frame
+  void oeffnen();
+  QColor hintergrund_;
+  QColor rahmen_;
 
   Knoten formel_;  // the copy a click hands on
   bool berechenbar_ = false;

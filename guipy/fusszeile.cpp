@@ -46,6 +46,7 @@ class Kachel : public QWidget {
     setObjectName(QStringLiteral("thumb"));
     faerben(this, Qt::white, farbe(FARBE_RAHMEN_TEXT));
     setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Klicken zum Vergrößern"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -26,6 +28,7 @@
 #include "kern/thema.h"
 #include "mausrad.h"
 #include "programmsymbol.h"
+#include "suchfeld.h"
 #include "symbol_liste.h"
 #include "tabelle_oeffnen.h"
 #include "widget_hilfen.h"
@@ -95,6 +98,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   _build_two_column_layout();
   _build_footer();
   root->installEventFilter(this);
+  _build_suche();
 
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
@@ -103,12 +107,55 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
       break;
     }
   }
+  if (db->formeln.empty()) {
+    // An empty window needs a word why.
+    lbl_name->setText(QStringLiteral("Keine Formeln geladen: %1 enthält keine Einträge.")
+                          .arg(QString::fromStdString(db->dateipfad)));
+  }
 }
 
 VeltrinoApp::~VeltrinoApp() = default;
 
 std::filesystem::path VeltrinoApp::daten() const {
   return daten_verzeichnis_ ? *daten_verzeichnis_ : std::filesystem::path(daten_pfad());
+}
+
+void VeltrinoApp::_build_suche() {
+  suchfeld_ = new Suchfeld(db->formeln, root->centralWidget());
+  root->menuBar()->setCornerWidget(mit_rand(suchfeld_, 4, 2, 4, 2), Qt::TopRightCorner);
+  connect(suchfeld_, &Suchfeld::zeigen, this,
+          [this](std::size_t e, std::size_t f) { _formel_zeigen(e, f, false); });
+  connect(suchfeld_, &Suchfeld::oeffnen, this,
+          [this](std::size_t e, std::size_t f) { _formel_zeigen(e, f, true); });
+  connect(symbol_liste_, &SymbolListe::symbol_gewaehlt, suchfeld_, &Suchfeld::suchen_nach);
+  auto* suchen = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), root);
+  connect(suchen, &QShortcut::activated, this, [this] {
+    suchfeld_->setFocus(Qt::ShortcutFocusReason);
+    suchfeld_->selectAll();
+  });
+  auto* anleitung = new QShortcut(QKeySequence(Qt::Key_F1), root);
+  connect(anleitung, &QShortcut::activated, this, &VeltrinoApp::_anleitung_zeigen);
+  auto* beenden = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), root);
+  connect(beenden, &QShortcut::activated, root, &QWidget::close);
+  // The index after the first frame: the window shows without waiting for it.
+  QTimer::singleShot(0, this, [this] {
+    suchindex_ = std::make_shared<const Suchindex>(db->formeln);
+    suchfeld_->index_setzen(suchindex_);
+  });
+}
+
+void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen) {
+  if (eintrag >= db->formeln.size()) return;
+  const Knoten& e = db->formeln[eintrag];
+  const Knoten::Liste& liste = e.liste_oder_leer("formeln");
+  if (formel >= liste.size()) return;
+  _show_kategorie(e.text_oder("kategorie"));
+  if (FormelZeile* zeile = formel_spalte_->zeile_fuer(liste[formel])) {
+    formel_spalte_->ensureWidgetVisible(zeile, 0, 20);
+    zeile->setFocus(Qt::OtherFocusReason);
+    zeile->hervorheben();
+    if (oeffnen && zeile->berechenbar()) _berechnung_oeffnen(liste[formel]);
+  }
 }
 
 void VeltrinoApp::_build_menu() {

@@ -16,6 +16,7 @@
 #include "formeldatei/formel_datenbank.h"
 #include "formeldatei/knoten.h"
 #include "kern/sammlung.h"
+#include "kern/suche.h"
 #include "version.h"
 
 class QLabel;
@@ -30,6 +31,8 @@ class Fusszeile;
 class FormelSpalte;
 class SymbolListe;
 class MausradFilter;
+class Suchfeld;
+class Suchindex;
 
 class VeltrinoApp : public QObject {
   Q_OBJECT
@@ -78,6 +81,11 @@ class VeltrinoApp : public QObject {
 
   // Opens the calculation dialog for one formula record (a copy made when its row was built).
   void _berechnung_oeffnen(const Knoten& formel);
+  // Shows the formula `formel` of the entry `eintrag` in its category, scrolled into view and
+  // highlighted for a moment; with `oeffnen` its calculation dialog opens at once.
+  void _formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen);
+  // The search field of the menu bar; its index is built once the window is shown.
+  Suchfeld* suchfeld() const { return suchfeld_; }
 
   // The scroll area of the formula column (the canvas that the wheel handler scrolls).
   QScrollArea* formel_canvas() const;
@@ -87,6 +95,7 @@ class VeltrinoApp : public QObject {
   void _build_header();
   void _build_two_column_layout();
   void _build_footer();
+  void _build_suche();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   std::optional<std::filesystem::path> daten_verzeichnis_;
@@ -95,6 +104,8 @@ class VeltrinoApp : public QObject {
   SymbolListe* symbol_liste_ = nullptr;
   Fusszeile* fusszeile_ = nullptr;
   MausradFilter* mausrad_ = nullptr;
+  Suchfeld* suchfeld_ = nullptr;
+  std::shared_ptr<const Suchindex> suchindex_;
 };
 
 }  // namespace veltrino

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -36,6 +37,8 @@ QWidget* anleitung_zeigen(QWidget* eltern) {
   fenster->setObjectName(QStringLiteral("anleitung"));
   fenster->setAttribute(Qt::WA_DeleteOnClose);
   fenster->setWindowTitle(QStringLiteral("Bedienungsanleitung"));
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), fenster), &QShortcut::activated, fenster,
+                   &QWidget::close);
   fenster->resize(700, 600);
   auto* l = new QVBoxLayout(fenster);
   l->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -354,6 +355,17 @@ bool RechenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     }
   }
   return QDialog::eventFilter(objekt, ereignis);
+}
+
+// Return on a button that has the focus clicks that button (the buttons are no default buttons).
+void RechenDialog::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+    if (auto* knopf = qobject_cast<QPushButton*>(focusWidget())) {
+      knopf->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(ereignis);
 }
 
 void RechenDialog::_pruefe_eingabe(const std::string& var) {

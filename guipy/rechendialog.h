@@ -83,6 +83,7 @@ class RechenDialog : public QDialog {
   void in_einheit_zeigen(const QString& einheit);
   void rechenweg_zeigen();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
   void zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text);
   // After a run, a change of an input or of the target greys the results until the next run.
   void veraltet();

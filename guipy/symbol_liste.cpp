@@ -1,6 +1,8 @@
 #include "symbol_liste.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <algorithm>
@@ -32,6 +34,16 @@ SymbolListe::SymbolListe(QWidget* parent) : QTextEdit(parent) {
   document()->setDocumentMargin(10);
   document()->setDefaultFont(dejavu(false));
   setReadOnly(true);
+  setToolTip(QStringLiteral("Klicken: Formeln mit diesem Formelzeichen suchen"));
+}
+
+void SymbolListe::mouseReleaseEvent(QMouseEvent* ereignis) {
+  QTextEdit::mouseReleaseEvent(ereignis);
+  // A click, not the end of a selection: the symbol of that line.
+  if (ereignis->button() != Qt::LeftButton || textCursor().hasSelection()) return;
+  const QString symbol =
+      cursorForPosition(ereignis->position().toPoint()).block().text().section(u'\t', 0, 0).trimmed();
+  if (!symbol.isEmpty()) emit symbol_gewaehlt(symbol);
 }
 
 void SymbolListe::render(const Sammlung& sammlung) {

@@ -13,6 +13,13 @@ class SymbolListe : public QTextEdit {
  public:
   explicit SymbolListe(QWidget* parent = nullptr);
   void render(const Sammlung& sammlung);
+
+ signals:
+  // A click on a symbol's line: the symbol as shown (σ_z, S₀).
+  void symbol_gewaehlt(const QString& symbol);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
 };
 
 }  // namespace veltrino

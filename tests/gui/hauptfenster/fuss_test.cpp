@@ -1,6 +1,7 @@
 // The footer: thumbnails and their sizes, captions, missing and broken images, the strip height,
 // table buttons and the messages for missing tables; the enlarged view.
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -144,9 +145,33 @@ class FussTest : public QObject {
     qputenv("PATH", "/gibt/es/nicht");  // no viewer program can be found
     const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
     qputenv("PATH", pfad);
-    QVERIFY2(box.startsWith(QStringLiteral("Fehler|PDF konnte nicht geöffnet werden:\n")) &&
-                 box.size() > QStringLiteral("Fehler|PDF konnte nicht geöffnet werden:\n").size(),
-             qPrintable(box));
+    const QString anfang = QStringLiteral(
+        "Fehler|Die Tabelle 'da.pdf' konnte nicht geöffnet werden: kein Programm zum Anzeigen von "
+        "PDF-Dateien "
+        "gefunden.\n\n");
+    QVERIFY2(box.startsWith(anfang) && box.size() > anfang.size(),
+             qPrintable(box));  // with the program's error
+  }
+
+  // An opener that starts but ends with an error (xdg-open without a viewer for PDF) is reported
+  // with what it wrote.
+  void betrachter_mit_fehler_wird_gemeldet() {
+    test::DatenOrdner ordner("- kategorie: K\n");
+    ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
+    std::filesystem::create_directories(ordner.pfad() / "bin");
+    ordner.schreibe("bin/xdg-open",
+                    "#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+    QFile::setPermissions(QString::fromStdString((ordner.pfad() / "bin/xdg-open").string()),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString((ordner.pfad() / "bin").string()));
+    const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
+    qputenv("PATH", pfad);
+    QCOMPARE(box, QStringLiteral(
+                      "Fehler|Die Tabelle 'da.pdf' konnte nicht geöffnet werden: kein Programm zum "
+                      "Anzeigen von PDF-Dateien gefunden.\n\nxdg-open: no method available for opening"));
   }
 
   void grossansicht() {

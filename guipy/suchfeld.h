@@ -1,0 +1,51 @@
+// The search field at the right end of the menu bar and the list of hits that drops down below it.
+// The field keeps the keyboard: ↑/↓ move through the hits, Enter shows the formula in its category,
+// Ctrl+Enter opens its calculation dialog, Esc closes the list.
+#pragma once
+
+#include <QLineEdit>
+#include <memory>
+#include <vector>
+
+#include "formeldatei/knoten.h"
+#include "kern/suche.h"
+
+class QListWidget;
+
+namespace veltrino {
+
+class Suchfeld : public QLineEdit {
+  Q_OBJECT
+ public:
+  // `eintraege` are the database's entries, which outlive the field; `liste_eltern` is the widget
+  // over which the list of hits floats.
+  Suchfeld(const std::vector<Knoten>& eintraege, QWidget* liste_eltern, QWidget* parent = nullptr);
+  ~Suchfeld() override;
+
+  // The index arrives once the window is shown; until then the field finds nothing.
+  void index_setzen(std::shared_ptr<const Suchindex> index);
+  QListWidget* ergebnisliste() const { return liste_; }
+  // Searches for `text` as if it had been typed, and shows the list.
+  void suchen_nach(const QString& text);
+
+ signals:
+  // The hit chosen: the entry and the formula's position in its list.
+  void zeigen(std::size_t eintrag, std::size_t formel);
+  void oeffnen(std::size_t eintrag, std::size_t formel);
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
+
+ private:
+  void aktualisieren();
+  void liste_platzieren();
+  void waehlen(bool oeffnen);
+
+  const std::vector<Knoten>& eintraege_;
+  std::shared_ptr<const Suchindex> index_;
+  std::vector<Suchtreffer> treffer_;
+  QListWidget* liste_ = nullptr;
+};
+
+}  // namespace veltrino
