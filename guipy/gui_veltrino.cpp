@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,6 +56,25 @@ QGroupBox* beschrifteter_rahmen(const QString& titel) {
   auto* rahmen = new QGroupBox(titel);
   rahmen->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   return rahmen;
+}
+
+// Each top-level menu opens with Alt and a letter of its own: the first letter of its title that no
+// menu before it took ("&&" in a title is a plain "&").
+void mnemonics_setzen(QMenuBar* leiste) {
+  QSet<QChar> vergeben;
+  for (QAction* a : leiste->actions()) {
+    const QString text = a->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == u'&') {  // "&&": skip both
+        ++i;
+        continue;
+      }
+      if (!text[i].isLetter() || vergeben.contains(text[i].toLower())) continue;
+      vergeben.insert(text[i].toLower());
+      a->setText(text.left(i) + u'&' + text.mid(i));
+      break;
+    }
+  }
 }
 
 void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
@@ -181,6 +201,7 @@ void VeltrinoApp::_build_menu() {
           &VeltrinoApp::_on_about);
   connect(hilfe->addAction(QStringLiteral("Bedienungsanleitung")), &QAction::triggered, this,
           &VeltrinoApp::_anleitung_zeigen);
+  mnemonics_setzen(leiste);
 }
 
 void VeltrinoApp::_build_header() {

@@ -30,16 +30,26 @@ std::string eintrag(const std::string& kategorie, int formeln = 1, const std::st
   return y + extra;
 }
 
+// A menu text as shown: without the mnemonic marker "&", "&&" as "&".
+QString gezeigt(const QString& text) {
+  QString aus;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    aus += text[i];
+  }
+  return aus;
+}
+
 // The texts of a menu bar's or menu's actions, with ">" after those that open a submenu.
 QStringList texte(const QList<QAction*>& aktionen) {
   QStringList t;
-  for (QAction* a : aktionen) t << a->text() + (a->menu() ? QStringLiteral(">") : QString());
+  for (QAction* a : aktionen) t << gezeigt(a->text()) + (a->menu() ? QStringLiteral(">") : QString());
   return t;
 }
 
 QAction* finde(const QList<QAction*>& aktionen, const QString& text) {
   for (QAction* a : aktionen)
-    if (a->text() == text) return a;
+    if (gezeigt(a->text()) == text) return a;
   return nullptr;
 }
 
@@ -55,6 +65,26 @@ class MenueTest : public QObject {
     QVERIFY(app.geladen());
     QCOMPARE(QString::fromStdString(app.db->dateipfad),
              QString::fromStdString((std::filesystem::path(daten_pfad()) / "formeln.yaml").string()));
+  }
+
+  // Our addition: the top-level menus open with Alt and a letter, each letter used once.
+  void menues_mit_alt_buchstaben() {
+    test::DatenOrdner ordner(eintrag("Werkstoffe/A") + eintrag("Wärme/B") + eintrag("Härte & Co/C"));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    QStringList marken;
+    for (QAction* a : fenster.menuBar()->actions()) {
+      const QString t = a->text();
+      qsizetype i = 0;
+      while ((i = t.indexOf(u'&', i)) >= 0 && i + 1 < t.size() && t[i + 1] == u'&') i += 2;
+      QVERIFY2(i >= 0 && i + 1 < t.size(), qPrintable(t));
+      marken << t.mid(i + 1, 1).toLower();
+    }
+    QCOMPARE(marken.size(), 4);
+    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 4);  // no letter twice
+    QCOMPARE(texte(fenster.menuBar()->actions()),
+             (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"),
+                          QStringLiteral("Wärme>"), QStringLiteral("Hilfe>")}));
   }
 
   void menueleiste_nach_pfaden() {
