@@ -1,5 +1,7 @@
 #include "fusszeile.h"
 
+#include "kern/bildmasse.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -139,6 +141,21 @@ Fusszeile::Fusszeile(FussAktionen aktionen, QWidget* parent)
   l->addWidget(rollbalken_);
 }
 
+int Fusszeile::rest() const {
+  // Title, table bar, scroll bar and margins: what the footer holds besides the strip.
+  // (the strip's fixed height is its minimum; the footer's hint counts it in)
+  return sizeHint().height() - (thumb_canvas_->isHidden() ? 0 : thumb_canvas_->minimumHeight()) + 10;
+}
+
+void Fusszeile::einpassen(int mitte) {
+  mitte_ = mitte;
+  if (thumb_canvas_->isHidden()) return;
+  const int hoehe = streifen_hoehe(mitte, kStreifenHoehe, rest());
+  thumb_canvas_->setVerticalScrollBarPolicy(hoehe < kStreifenHoehe ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+  thumb_canvas_->setFixedHeight(hoehe);
+}
+
 std::vector<QPixmap> Fusszeile::render(const Sammlung& sammlung, const std::filesystem::path& daten,
                                        int box_breite, int box_hoehe) {
   std::vector<QPixmap> fotos;
@@ -147,7 +164,8 @@ std::vector<QPixmap> Fusszeile::render(const Sammlung& sammlung, const std::file
   leeren(tbl_bar_);
 
   if (!sammlung.bilder.empty()) {
-    thumb_canvas_->setFixedHeight(kStreifenHoehe);
+    thumb_canvas_->setFixedHeight(mitte_ > 0 ? streifen_hoehe(mitte_, kStreifenHoehe, rest())
+                                             : kStreifenHoehe);
     thumb_canvas_->show();
     thumbnails(sammlung, daten, box_breite, box_hoehe, fotos);
   } else {

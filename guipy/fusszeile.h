@@ -38,8 +38,12 @@ class Fusszeile : public QGroupBox {
   // Rebuilds thumbnails and table buttons; returns the thumbnails now shown.
   std::vector<QPixmap> render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
                               int box_hoehe);
+  // Fits the footer into `mitte` pixels together with the columns above it: the sketch strip
+  // shrinks (and scrolls) first, so that the formula column keeps at least 55 % of that height.
+  void einpassen(int mitte);
 
  private:
+  int rest() const;
   void thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite, int box_hoehe,
                   std::vector<QPixmap>& fotos);
   QWidget* kachel(const Knoten& bild, const std::filesystem::path& pfad, int box_breite, int box_hoehe,
@@ -51,6 +55,7 @@ class Fusszeile : public QGroupBox {
   QWidget* thumb_inner_ = nullptr;
   QWidget* tbl_bar_ = nullptr;
   QScrollBar* rollbalken_ = nullptr;
+  int mitte_ = 0;  // the height shared with the columns, once known
 };
 
 }  // namespace veltrino

@@ -92,7 +92,12 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   root->setWindowIcon(programmsymbol());
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
-  const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
+  Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
+  if (schirm) {
+    // The preferred size where it fits; on a small (or scaled) screen the free area holds it all.
+    const QRect frei = schirm->availableGeometry();
+    g = auf_flaeche(g, frei.x(), frei.y(), frei.width(), frei.height());
+  }
   root->resize(g.breite, g.hoehe);
   root->move(g.x, g.y);
 
@@ -317,6 +322,14 @@ void VeltrinoApp::_anleitung_zeigen() { anleitung_zeigen(root); }
 QScrollArea* VeltrinoApp::formel_canvas() const { return formel_spalte_; }
 
 bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // On every size: the sketch strip gives way before the formula column does.
+  if (objekt == root && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show) &&
+      fusszeile_) {
+    QWidget* zentrum = root->centralWidget();
+    const int mitte = zentrum->height() - zentrum->layout()->itemAt(0)->geometry().height() -
+                      zentrum->layout()->itemAt(1)->geometry().height();
+    if (mitte > 0) fusszeile_->einpassen(mitte);
+  }
   // Closing the main window closes every other window of the program with it.
   if (objekt == root && ereignis->type() == QEvent::Close) {
     for (QWidget* w : QApplication::topLevelWidgets()) {

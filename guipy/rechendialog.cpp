@@ -8,12 +8,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -79,6 +81,12 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
   setWindowTitle(qt("Berechnung: " + formel));
   // Wider and taller than the fields alone need: the worked solution has room below the result.
   resize(540, 760);
+  if (const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
+    // On a small (or scaled) screen the dialog takes the free area; its fields and the worked
+    // solution scroll.
+    const QRect frei = schirm->availableGeometry();
+    resize(std::min(width(), frei.width()), std::min(height(), frei.height() - 40));
+  }
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
   auto* layout = new QVBoxLayout(this);

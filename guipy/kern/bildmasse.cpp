@@ -19,6 +19,21 @@ Fenstergeometrie fenster_geometrie(int sw, int sh) {
   return g;
 }
 
+Fenstergeometrie auf_flaeche(Fenstergeometrie g, int fx, int fy, int fb, int fh, int rand) {
+  g.breite = std::max(1, std::min(g.breite, fb));
+  g.hoehe = std::max(1, std::min(g.hoehe, fh - rand));
+  g.x = fx + std::max(0, zentriert(fb, g.breite));
+  g.y = fy + std::max(0, zentriert(fh - rand, g.hoehe));
+  return g;
+}
+
+int streifen_hoehe(int mitte, int streifen, int rest, int mindestens) {
+  // footer = rest + strip may take 45 % of the middle, so that the columns keep the other 55 %;
+  // 43 % leaves room for the margins around the footer.
+  const int erlaubt = mitte * 43 / 100 - rest;
+  return std::max(mindestens, std::min(streifen, erlaubt));
+}
+
 Groesse vorschau_groesse(int breite, int hoehe, int box_breite, int box_hoehe) {
   if (breite <= 0 || hoehe <= 0) return {1, 1};
   const double ratio =

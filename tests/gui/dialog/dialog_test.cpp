@@ -145,7 +145,9 @@ class DialogTest : public QObject {
   void fenster_und_aufbau() {
     QVERIFY(oeffnen("sigma = F/A"));
     QCOMPARE(dialog_->windowTitle(), QStringLiteral("Berechnung: σ = F/A"));
-    QCOMPARE(dialog_->size(), QSize(540, 760));  // our size: room for the worked solution
+    // Our size: room for the worked solution, within the free area of the screen.
+    const QRect frei = dialog_->screen()->availableGeometry();
+    QCOMPARE(dialog_->size(), QSize(std::min(540, frei.width()), std::min(760, frei.height() - 40)));
     QCOMPARE(dialog_->windowModality(), Qt::ApplicationModal);
     QVERIFY(dialog_->isVisible());
     QCOMPARE(dialog_->parentWidget(), fenster_.get());

@@ -40,10 +40,30 @@ QStringList texte(const QList<QLabel*>& labels) {
 class FussTest : public QObject {
   Q_OBJECT
  private slots:
+  // Our rule for short screens: the sketch strip shrinks (and scrolls) first, so that the formula
+  // column keeps at least 55 % of the height between header and footer.
+  void kurzer_bildschirm_streifen_weicht() {
+    for (int hoehe : {820, 560, 460, 380}) {
+      QMainWindow fenster;
+      VeltrinoApp app(&fenster, test::beispiel_daten());
+      fenster.resize(1000, hoehe);
+      fenster.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+      QCoreApplication::processEvents();
+      const int spalten = app.formel_canvas()->parentWidget()->parentWidget()->height();
+      const int fuss = app.thumb_canvas->parentWidget()->height();
+      QVERIFY2(spalten >= 0.55 * (spalten + fuss) - 2 || app.thumb_canvas->height() <= 60,
+               qPrintable(QStringLiteral("%1: Spalten %2, Fuß %3").arg(hoehe).arg(spalten).arg(fuss)));
+      QVERIFY(app.thumb_canvas->height() <= 190);
+    }
+  }
+
   void vorschaubilder_der_beispieldaten() {
     QMainWindow fenster;
     VeltrinoApp app(&fenster, test::beispiel_daten());
+    fenster.resize(1280, 820);  // a desktop's window: the strip has its full height
     fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     // Zugversuch: zugprobe.png, 600 x 280 -> 300 x 140, caption from `beschreibung`.
     QCOMPARE(app._thumb_photos.size(), std::size_t{1});
     QCOMPARE(app._thumb_photos[0].size(), QSize(300, 140));
