@@ -226,9 +226,11 @@ void FormelZeile::rahmen_zeigen(const QColor& farbe_rahmen) {
 
 void FormelZeile::paintEvent(QPaintEvent* ereignis) {
   QFrame::paintEvent(ereignis);
-  if (!rahmen_.isValid()) return;
+  QColor farbe_rahmen = rahmen_;
+  if (!farbe_rahmen.isValid() && unter_zeiger_) farbe_rahmen = farbe(FARBE_AKZENT).lighter(160);
+  if (!farbe_rahmen.isValid()) return;
   QPainter maler(this);
-  maler.setPen(QPen(rahmen_, 2));
+  maler.setPen(QPen(farbe_rahmen, 2));
   maler.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
@@ -249,20 +251,16 @@ void FormelZeile::focusOutEvent(QFocusEvent* ereignis) {
   QFrame::focusOutEvent(ereignis);
 }
 
-// A light accent behind a computable row under the pointer; display-only rows stay as they are.
+// A light accent frame around a computable row under the pointer; display-only rows stay as they are.
 void FormelZeile::enterEvent(QEnterEvent* ereignis) {
-  if (berechenbar_) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, hintergrund_.darker(106));
-    setPalette(p);
-  }
+  unter_zeiger_ = berechenbar_;
+  update();
   QFrame::enterEvent(ereignis);
 }
 
 void FormelZeile::leaveEvent(QEvent* ereignis) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, hintergrund_);
-  setPalette(p);
+  unter_zeiger_ = false;
+  update();
   QFrame::leaveEvent(ereignis);
 }
 

@@ -72,6 +72,7 @@ class FormelZeile : public QFrame {
   void oeffnen();
   QColor hintergrund_;
   QColor rahmen_;
+  bool unter_zeiger_ = false;  // a computable row under the pointer
 
   Knoten formel_;  // the copy a click hands on
   bool berechenbar_ = false;

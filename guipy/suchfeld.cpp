@@ -13,7 +13,7 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int ZEILEN = 12;  // hits the list shows without scrolling
+constexpr int ZEILEN = 8;  // hits the list shows without scrolling
 
 }  // namespace
 
@@ -78,7 +78,8 @@ void Suchfeld::liste_platzieren() {
   const int breite = std::min(eltern->width() - 20, std::max(width() * 2, 520));
   const QPoint unten_rechts = mapTo(window(), QPoint(width(), height()));
   const QPoint in_eltern = eltern->mapFrom(window(), unten_rechts);
-  const int zeile = liste_->sizeHintForRow(0) > 0 ? liste_->sizeHintForRow(0) : fontMetrics().height() * 2;
+  // A hit takes two or three lines (the meaning may wrap); the list shows up to ZEILEN of them.
+  const int zeile = liste_->fontMetrics().lineSpacing() * 3 + 4;
   const int hoehe = std::min(eltern->height() - in_eltern.y() - 10,
                              zeile * std::min(ZEILEN, std::max(1, liste_->count())) + 6);
   liste_->setGeometry(std::max(0, in_eltern.x() - breite), std::max(0, in_eltern.y()), breite,
