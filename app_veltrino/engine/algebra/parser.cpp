@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "einheiten/funktionstabelle.h"
+#include "engine/algebra/drucker.h"
 #include "engine/algebra/funktionen.h"
 #include "engine/algebra/zeichen.h"
 #include "fehler.h"
+#include "text/formatting.h"
 
 namespace veltrino::algebra {
 
@@ -265,7 +267,19 @@ class Leser {
     return funktion(name, args);
   }
 
+  // A function of the arguments; GiNaC's refusal of a pole (tan(pi/2)) in German words.
   static ex funktion(const std::string& name, const exvector& a) {
+    try {
+      return funktion_bilden(name, a);
+    } catch (const pole_error&) {
+      std::string argumente;
+      for (const ex& arg : a) argumente += (argumente.empty() ? "" : ", ") + drucke(arg);
+      throw WertFehler("Polstelle: " + verschoenern_formel(name + "(" + argumente + ")") +
+                       " ist nicht definiert");
+    }
+  }
+
+  static ex funktion_bilden(const std::string& name, const exvector& a) {
     const Funktionseintrag* f = finde_funktion(name);
     if (f == nullptr || !f->in_formeln) throw WertFehler("Unbekannte Funktion '" + name + "'");
     if (a.size() < static_cast<std::size_t>(f->min_argumente) ||

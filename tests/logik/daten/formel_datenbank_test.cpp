@@ -192,3 +192,24 @@ TEST_F(BeispielDB, SucheNachId) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// A byte order mark at the start of a UTF-8 file is skipped; UTF-16 gets a message that names it.
+TEST(FormeldateiLesen, ByteOrderMarkUndUtf16) {
+  const std::vector<Knoten> mit_bom = formeldatei_lesen("\xEF\xBB\xBF- kategorie: K\n  id: a\n");
+  ASSERT_EQ(mit_bom.size(), 1u);
+  EXPECT_EQ(mit_bom[0].text_oder("kategorie"), "K");
+  for (const std::string& utf16 : {std::string("\xFF\xFE-\0 \0", 6), std::string("\xFE\xFF\0-\0 ", 6)}) {
+    try {
+      formeldatei_lesen(utf16);
+      ADD_FAILURE() << "kein Fehler";
+    } catch (const LeseFehler& e) {
+      EXPECT_STREQ(e.what(), "UTF-16 erkannt: bitte als UTF-8 speichern");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veltrino

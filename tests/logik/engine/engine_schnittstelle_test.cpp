@@ -222,3 +222,15 @@ TEST(FormelEngine, DivisionDurchNullWieImMengenparser) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// GiNaC's own texts never reach the user: a pole is named in German.
+TEST(FormelEngine, PolstelleAufDeutsch) {
+  EXPECT_EQ(meldung<WertFehler>([] { freie_variablen("x + tan(pi/2)"); }),
+            "Polstelle: tan(π/2) ist nicht definiert");
+}
+
+}  // namespace
+}  // namespace veltrino
