@@ -1,5 +1,7 @@
 #include "bild_laden.h"
 
+#include <optional>
+
 #include <QImageReader>
 
 #include "kern/bildmasse.h"
@@ -27,11 +29,24 @@ QSize verkleinerte_dekodierung(QSize original, Groesse ziel) {
   return {};
 }
 
+// Refused before decoding: an image whose header claims more than 40 megapixels would take the
+// window's thread and hundreds of megabytes.
+constexpr long long MAX_PIXEL = 40'000'000;
+
+std::optional<GeladenesBild> zu_gross(QSize groesse) {
+  if (!groesse.isValid() || static_cast<long long>(groesse.width()) * groesse.height() <= MAX_PIXEL)
+    return std::nullopt;
+  return GeladenesBild{QImage(), QStringLiteral("Bild zu groß: %1×%2 Pixel (höchstens 40 Megapixel)")
+                                     .arg(groesse.width())
+                                     .arg(groesse.height())};
+}
+
 }  // namespace
 
 GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breite, int box_hoehe) {
   QImageReader leser(pfad_qt(pfad));
   const QSize original = leser.size();
+  if (auto fehler = zu_gross(original)) return *fehler;
   if (!original.isValid()) {
     QImage bild = leser.read();
     if (bild.isNull()) return fehlschlag(leser);
@@ -50,6 +65,7 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
 
 GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite, int grenze_hoehe) {
   QImageReader leser(pfad_qt(pfad));
+  if (auto fehler = zu_gross(leser.size())) return *fehler;
   QImage bild = leser.read();
   if (bild.isNull()) return fehlschlag(leser);
   const Groesse ziel = ansicht_groesse(bild.width(), bild.height(), grenze_breite, grenze_hoehe);

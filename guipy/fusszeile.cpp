@@ -181,9 +181,11 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
   for (const Knoten& b : sammlung.bilder) {
     const std::string name = b.text_oder("dateiname");
     const auto pfad = unterpfad(daten / "bilder", name);
-    std::error_code fehler;
-    if (!pfad || !std::filesystem::exists(*pfad, fehler)) {
-      reihe->addWidget(fehler_label(QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name)));
+    const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
+    if (art != Dateiart::Gewoehnlich) {
+      QString text = QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name);
+      if (art == Dateiart::Ungewoehnlich) text += QStringLiteral("\n(keine gewöhnliche Datei)");
+      reihe->addWidget(fehler_label(text));
       continue;
     }
     try {

@@ -60,10 +60,12 @@ void tabelle_oeffnen(QWidget* eltern, const std::filesystem::path& tabellen_ordn
                      const std::string& datei) {
   const auto pfad = unterpfad(tabellen_ordner, datei);
   std::error_code fehler;
-  if (!pfad || !std::filesystem::exists(*pfad, fehler)) {
+  const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
+  if (art != Dateiart::Gewoehnlich) {
     const std::filesystem::path gezeigt = tabellen_ordner / text_als_pfad(datei);
-    QMessageBox::warning(eltern, QStringLiteral("Hinweis"),
-                         QStringLiteral("Datei nicht gefunden:\n") + pfad_qt(gezeigt));
+    QString text = QStringLiteral("Datei nicht gefunden:\n") + pfad_qt(gezeigt);
+    if (art == Dateiart::Ungewoehnlich) text += QStringLiteral("\n(keine gewöhnliche Datei)");
+    QMessageBox::warning(eltern, QStringLiteral("Hinweis"), text);
     return;
   }
   // Absolute, so that no file name can be read as an option of the viewer.

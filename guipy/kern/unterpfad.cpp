@@ -12,4 +12,11 @@ std::optional<std::filesystem::path> unterpfad(const std::filesystem::path& ordn
   return ordner / rel;
 }
 
+Dateiart dateiart(const std::filesystem::path& pfad) {
+  std::error_code fehler;
+  const std::filesystem::file_status status = std::filesystem::status(pfad, fehler);
+  if (fehler || !std::filesystem::exists(status)) return Dateiart::Fehlt;
+  return std::filesystem::is_regular_file(status) ? Dateiart::Gewoehnlich : Dateiart::Ungewoehnlich;
+}
+
 }  // namespace veltrino
