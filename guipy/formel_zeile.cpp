@@ -20,6 +20,7 @@
 #include "formeldatei/eintrag.h"
 #include "kern/thema.h"
 #include "text/formatting.h"
+#include "text/text.h"
 #include "text/unicode.h"
 #include "widget_hilfen.h"
 
@@ -136,7 +137,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   layout->addWidget(text_, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addSpacing(15);
 
-  QString beschreibung = QString::fromStdString(verschoenern_formel(formel_beschreibung(formel)));
+  QString beschreibung = QString::fromStdString(verschoenern_formel(gekuerzt(formel_beschreibung(formel))));
   beschreibung.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
   beschreibung_ = new QLabel(this);
   beschreibung_->setObjectName(QStringLiteral("formel_beschreibung"));

@@ -14,6 +14,7 @@
 #include "bild_laden.h"
 #include "kern/thema.h"
 #include "kern/unterpfad.h"
+#include "text/text.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -84,8 +85,8 @@ class Kachel : public QWidget {
 }  // namespace
 
 std::string bild_beschriftung(const Knoten& bild) {
-  if (bild.hat("beschreibung")) return bild.text_oder("beschreibung");
-  return bild.text_oder("dateiname");
+  if (bild.hat("beschreibung")) return gekuerzt(bild.text_oder("beschreibung"));
+  return gekuerzt(bild.text_oder("dateiname"));
 }
 
 std::string tabellen_beschriftung(const Knoten& tabelle) {

@@ -14,9 +14,10 @@ QString beschriftung(const std::string& segment) {
   return QString::fromStdString(segment).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// Fills a menu bar or a menu; both take actions and submenus the same way.
+// Fills a menu bar or a menu with the children of `knoten`; a cascade still to fill goes on the list.
 template <typename Ziel>
-void fuellen(Ziel* ziel, const KategorieKnoten& knoten, const KategorieZeigen& zeigen) {
+void eine_ebene(Ziel* ziel, const KategorieKnoten& knoten, const KategorieZeigen& zeigen,
+                std::vector<std::pair<QMenu*, const KategorieKnoten*>>& offen) {
   for (const auto& [segment, kind] : knoten.kinder) {
     if (kind.kategorie && kind.kinder.empty()) {
       QAction* a = ziel->addAction(beschriftung(segment));
@@ -29,7 +30,18 @@ void fuellen(Ziel* ziel, const KategorieKnoten& knoten, const KategorieZeigen& z
       QAction* a = unter->addAction(QStringLiteral("Übersicht"));
       QObject::connect(a, &QAction::triggered, a, [zeigen, pfad = *kind.kategorie] { zeigen(pfad); });
     }
-    fuellen(unter, kind, zeigen);
+    offen.emplace_back(unter, &kind);
+  }
+}
+
+template <typename Ziel>
+void fuellen(Ziel* ziel, const KategorieKnoten& knoten, const KategorieZeigen& zeigen) {
+  std::vector<std::pair<QMenu*, const KategorieKnoten*>> offen;
+  eine_ebene(ziel, knoten, zeigen, offen);
+  while (!offen.empty()) {
+    const auto [menue, kind] = offen.back();
+    offen.pop_back();
+    eine_ebene(menue, *kind, zeigen, offen);
   }
 }
 
@@ -40,8 +52,9 @@ KategorieKnoten kategorie_baum(const std::vector<std::string>& pfade) {
   for (const std::string& pfad : pfade) {
     KategorieKnoten* k = &wurzel;
     std::string_view rest(pfad);
-    while (true) {
-      const auto pos = rest.find('/');
+    for (std::size_t ebene = 1;; ++ebene) {
+      // The last level keeps whatever is left, slashes and all.
+      const auto pos = ebene < MAX_MENUEBENEN ? rest.find('/') : std::string_view::npos;
       k = &k->kinder[std::string(rest.substr(0, pos))];
       if (pos == std::string_view::npos) break;
       rest.remove_prefix(pos + 1);

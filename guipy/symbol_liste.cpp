@@ -10,6 +10,7 @@
 #include "formeldatei/eintrag.h"
 #include "kern/thema.h"
 #include "text/formatting.h"
+#include "text/text.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -78,7 +79,8 @@ void SymbolListe::render(const Sammlung& sammlung) {
     const QString e = QString::fromStdString(z->text_oder("einheit"));
     cursor.insertText(e.isEmpty() ? QStringLiteral("\t") : QStringLiteral("\t[") + e + QStringLiteral("]"),
                       einheit);
-    cursor.insertText(QStringLiteral("\t") + QString::fromStdString(symbol_beschreibung(*z)), descr);
+    cursor.insertText(QStringLiteral("\t") + QString::fromStdString(gekuerzt(symbol_beschreibung(*z))),
+                      descr);
     cursor.insertBlock(zeile, descr);  // the line break that ends each line
   }
   cursor.endEditBlock();

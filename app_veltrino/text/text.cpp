@@ -22,6 +22,19 @@ std::string_view trimmen(std::string_view text) {
   return text.substr(anfang, ende - anfang);
 }
 
+std::size_t zeichenzahl(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); i += unicode::lies(text, i).laenge) ++n;
+  return n;
+}
+
+std::string gekuerzt(std::string_view text, std::size_t zeichen) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < text.size() && n < zeichen; ++n) i += unicode::lies(text, i).laenge;
+  if (i >= text.size()) return std::string(text);
+  return std::string(text.substr(0, i)) + "\u2026";
+}
+
 std::string ganzzahl_text(std::uint64_t n) {
   char puffer[24];
   const auto r = std::to_chars(puffer, puffer + sizeof puffer, n);

@@ -13,6 +13,15 @@ namespace veltrino {
 // `text` without white space (the Unicode White_Space property) at either end.
 std::string_view trimmen(std::string_view text);
 
+// Texts the window shows are cut after this many characters: a description of megabytes would
+// take the layout minutes.
+inline constexpr std::size_t MAX_ANZEIGE_ZEICHEN = 2000;
+
+// `text` cut after `zeichen` code points, with "…" where it was cut; unchanged when shorter.
+std::string gekuerzt(std::string_view text, std::size_t zeichen = MAX_ANZEIGE_ZEICHEN);
+// The number of code points of UTF-8 text.
+std::size_t zeichenzahl(std::string_view text);
+
 // A count in decimal digits.
 std::string ganzzahl_text(std::uint64_t n);
 

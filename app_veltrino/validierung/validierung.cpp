@@ -1,6 +1,7 @@
 // The stage-0 check of formula entries.
 #include "validierung/validierung.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -61,6 +62,32 @@ void unlesbare_bereiche(const Knoten& eintrag, std::vector<Meldung>& meldungen) 
   }
 }
 
+// What the window shows only in part: a category deeper than its menus, texts cut after
+// MAX_ANZEIGE_ZEICHEN characters.
+void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
+  constexpr std::size_t MAX_EBENEN = 12;  // the menu levels of the window
+  const std::string kategorie = eintrag.text_oder("kategorie");
+  if (static_cast<std::size_t>(std::count(kategorie.begin(), kategorie.end(), '/')) >= MAX_EBENEN) {
+    meldungen.push_back({Stufe::Warnung, "Kategorie hat mehr als " + ganzzahl_text(MAX_EBENEN) +
+                                             " Ebenen – die tieferen stehen im Menü in einem Titel."});
+  }
+  const std::string grenze = ganzzahl_text(MAX_ANZEIGE_ZEICHEN);
+  for (const Knoten& fz : eintrag.liste_oder_leer("formelzeichen")) {
+    if (zeichenzahl(symbol_beschreibung(fz)) > MAX_ANZEIGE_ZEICHEN) {
+      meldungen.push_back({Stufe::Warnung, "Symbol '" + std::string(trimmen(fz.text_oder("symbol"))) +
+                                               "': beschreibung länger als " + grenze +
+                                               " Zeichen – die Anzeige kürzt sie."});
+    }
+  }
+  for (const Knoten& b : eintrag.liste_oder_leer("bilder")) {
+    if (zeichenzahl(b.text_oder("beschreibung")) > MAX_ANZEIGE_ZEICHEN) {
+      meldungen.push_back({Stufe::Warnung, "Bild '" + b.text_oder("dateiname") +
+                                               "': beschreibung länger als " + grenze +
+                                               " Zeichen – die Anzeige kürzt sie."});
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view text(Stufe stufe) {
@@ -99,6 +126,7 @@ std::vector<Meldung> Stufe0Pruefung::pruefe(const Knoten& eintrag) {
   const Symbolverzeichnis symbole = symbolverzeichnis(eintrag);
   doppelte_symbole(symbole, meldungen);
   unlesbare_bereiche(eintrag, meldungen);
+  grenzen_der_anzeige(eintrag, meldungen);
   bool berechenbar = false;
   for (const auto& [frm, nr] : formeln)
     berechenbar =
@@ -119,6 +147,10 @@ bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, con
   if (display.empty()) meldungen.push_back({Stufe::Warnung, nr + "display_text fehlt."});
   if (trimmen(formel_beschreibung(frm)).empty()) {
     meldungen.push_back({Stufe::Hinweis, nr + "bedeutung fehlt (Beschreibung bleibt leer)."});
+  } else if (zeichenzahl(formel_beschreibung(frm)) > MAX_ANZEIGE_ZEICHEN) {
+    meldungen.push_back({Stufe::Warnung, nr + "Beschreibung länger als " +
+                                             ganzzahl_text(MAX_ANZEIGE_ZEICHEN) +
+                                             " Zeichen – die Anzeige kürzt sie."});
   }
   if (mit_gleich && expr.empty() && frm.text_oder("typ") != "anzeige") {
     meldungen.push_back(

@@ -87,6 +87,32 @@ class MenueTest : public QObject {
                           QStringLiteral("Wärme>"), QStringLiteral("Hilfe>")}));
   }
 
+  // Hostile data builds no deep menus and no huge labels: at most 12 menu levels (the rest of the
+  // path in the last title), texts cut after 2000 characters.
+  void tiefe_pfade_und_lange_texte() {
+    std::string pfad = "A";
+    for (int i = 0; i < 5000; ++i) pfad += "/" + std::to_string(i % 10);
+    test::DatenOrdner ordner(
+        "- kategorie: \"" + pfad +
+        "\"\n  formeln:\n    - display_text: y = x\n      bedeutung: " + std::string(100000, 'x') + "\n");
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    int ebenen = 0;
+    QMenu* menue = fenster.menuBar()->actions().front()->menu();
+    QString letzter;
+    while (menue) {
+      ++ebenen;
+      QAction* a = menue->actions().isEmpty() ? nullptr : menue->actions().front();
+      letzter = a ? a->text() : QString();
+      menue = a ? a->menu() : nullptr;
+    }
+    QCOMPARE(ebenen, 11);  // the bar's entry, then 10 cascades; the 12th level is the command
+    QVERIFY(letzter.startsWith(QStringLiteral("0/1/2/")));
+    auto* zeile = fenster.findChild<QWidget*>(QStringLiteral("formel_zeile_0"));
+    QVERIFY(zeile);
+    for (QLabel* l : zeile->findChildren<QLabel*>()) QVERIFY(l->text().size() <= 2001);
+  }
+
   void menueleiste_nach_pfaden() {
     struct Fall {
       std::vector<std::string> pfade;

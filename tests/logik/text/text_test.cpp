@@ -47,6 +47,14 @@ TEST(ZahlText, UnabhaengigVomGebietsschemaUndOhneAbbruch) {
   EXPECT_EQ(ganzzahl_text(18446744073709551615u), "18446744073709551615");
 }
 
+TEST(Gekuerzt, NachZeichenNichtNachBytes) {
+  EXPECT_EQ(gekuerzt("abc", 3), "abc");
+  EXPECT_EQ(gekuerzt("abcd", 3), "abc…");
+  EXPECT_EQ(gekuerzt("äöüß", 2), "äö…");  // two-byte characters are never split
+  EXPECT_EQ(zeichenzahl("σ₀ = 1"), 6u);
+  EXPECT_EQ(zeichenzahl(gekuerzt(std::string(100000, 'x'))), MAX_ANZEIGE_ZEICHEN + 1);
+}
+
 TEST(PfadText, Utf8HinUndZurueck) {
   const std::string text = "/tmp/Prüfung/σ_z.yaml";
   EXPECT_EQ(pfad_als_text(text_als_pfad(text)), text);

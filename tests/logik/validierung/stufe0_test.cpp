@@ -342,3 +342,34 @@ formelzeichen:
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// Our addition: the check warns where the window shows only part (menus of at most 12 levels,
+// texts cut after 2000 characters).
+TEST(Stufe0, GrenzenDerAnzeige) {
+  std::string tief = "kategorie: a";
+  for (int i = 0; i < 12; ++i) tief += "/b";
+  tief += "\nformeln: [{display_text: x, bedeutung: b}]";
+  const std::string lang(2001, 'x');
+  const std::string texte = "formeln: [{display_text: x, bedeutung: " + lang +
+                            "}]\nformelzeichen: [{symbol: y, beschreibung: " + lang +
+                            "}]\nbilder: [{dateiname: a.png, beschreibung: " + lang + "}]";
+  pruefe_faelle({
+      {"12 Ebenen sind erlaubt",
+       "kategorie: a/b/c/d/e/f/g/h/i/j/k/l\nformeln: [{display_text: x, bedeutung: b}]",
+       {}},
+      {"13 Ebenen",
+       tief.c_str(),
+       {{Stufe::Warnung, "Kategorie hat mehr als 12 Ebenen – die tieferen stehen im Menü in einem Titel."}}},
+      {"lange Texte",
+       texte.c_str(),
+       {{Stufe::Warnung, "Symbol 'y': beschreibung länger als 2000 Zeichen – die Anzeige kürzt sie."},
+        {Stufe::Warnung, "Bild 'a.png': beschreibung länger als 2000 Zeichen – die Anzeige kürzt sie."},
+        {Stufe::Warnung, "Formel 1: Beschreibung länger als 2000 Zeichen – die Anzeige kürzt sie."}}},
+  });
+}
+
+}  // namespace
+}  // namespace veltrino
