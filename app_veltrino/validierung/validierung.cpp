@@ -62,6 +62,38 @@ void unlesbare_bereiche(const Knoten& eintrag, std::vector<Meldung>& meldungen) 
   }
 }
 
+// The kind of a value as a message names it.
+std::string art_text(const Knoten& wert) {
+  if (wert.ist_liste()) return "eine Liste";
+  if (wert.ist_abbildung()) return "eine Abbildung";
+  return "Text";
+}
+
+// A key whose value is of the wrong kind is named as such (instead of reading as absent); true
+// when it was.
+bool falsche_art(const Knoten& satz, std::string_view schluessel, bool liste_erwartet,
+                 const std::string& vorn, std::vector<Meldung>& meldungen) {
+  const Knoten* wert = satz.finde(schluessel);
+  if (wert == nullptr || wert->ist_null()) return false;
+  if (liste_erwartet ? wert->ist_liste() : wert->ist_text()) return false;
+  meldungen.push_back({Stufe::Warnung, vorn + "'" + std::string(schluessel) + "' muss " +
+                                           (liste_erwartet ? "eine Liste" : "Text") + " sein, ist aber " +
+                                           art_text(*wert) + "."});
+  return true;
+}
+
+// Keys of the entry and of its symbols that hold a value of the wrong kind.
+void falsche_arten(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
+  for (const char* s : {"kategorie", "id"}) falsche_art(eintrag, s, false, "", meldungen);
+  for (const char* s : {"formelzeichen", "bilder", "tabellen"}) falsche_art(eintrag, s, true, "", meldungen);
+  const Knoten::Liste& zeichen = eintrag.liste_oder_leer("formelzeichen");
+  for (std::size_t i = 0; i < zeichen.size(); ++i) {
+    const std::string vorn = "Formelzeichen " + ganzzahl_text(i + 1) + ": ";
+    for (const char* s : {"symbol", "einheit", "beschreibung", "bedeutung", "bereich"})
+      falsche_art(zeichen[i], s, false, vorn, meldungen);
+  }
+}
+
 // What the window shows only in part: a category deeper than its menus, texts cut after
 // MAX_ANZEIGE_ZEICHEN characters.
 void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
@@ -123,6 +155,7 @@ std::vector<Meldung> Stufe0Pruefung::pruefe(const Knoten& eintrag) {
   if (formeln.empty()) return {{Stufe::Hinweis, "Eintrag enthält keine Formeln."}};
 
   std::vector<Meldung> meldungen;
+  falsche_arten(eintrag, meldungen);
   const Symbolverzeichnis symbole = symbolverzeichnis(eintrag);
   doppelte_symbole(symbole, meldungen);
   unlesbare_bereiche(eintrag, meldungen);
@@ -144,8 +177,15 @@ bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, con
   const std::string expr(trimmen(frm.text_oder("sympy_expression")));
   const bool mit_gleich = display.find('=') != std::string::npos;
 
-  if (display.empty()) meldungen.push_back({Stufe::Warnung, nr + "display_text fehlt."});
-  if (trimmen(formel_beschreibung(frm)).empty()) {
+  const bool display_falsch = falsche_art(frm, "display_text", false, nr, meldungen);
+  falsche_art(frm, "sympy_expression", false, nr, meldungen);
+  bool beschreibung_falsch = falsche_art(frm, "bedeutung", false, nr, meldungen);
+  beschreibung_falsch = falsche_art(frm, "beschreibung", false, nr, meldungen) || beschreibung_falsch;
+  falsche_art(frm, "typ", false, nr, meldungen);
+  if (display.empty() && !display_falsch) meldungen.push_back({Stufe::Warnung, nr + "display_text fehlt."});
+  if (beschreibung_falsch) {
+    // named above
+  } else if (trimmen(formel_beschreibung(frm)).empty()) {
     meldungen.push_back({Stufe::Hinweis, nr + "bedeutung fehlt (Beschreibung bleibt leer)."});
   } else if (zeichenzahl(formel_beschreibung(frm)) > MAX_ANZEIGE_ZEICHEN) {
     meldungen.push_back({Stufe::Warnung, nr + "Beschreibung länger als " +

@@ -232,16 +232,26 @@ TEST(Stufe0, Beschreibung) {
       {"bedeutung null, beschreibung gefüllt",
        "formeln: [{display_text: x, bedeutung: ~, beschreibung: T}]",
        {}},
-      {"bedeutung eine Liste, beschreibung gefüllt",
+      {"bedeutung eine Liste, beschreibung gefüllt: die Liste wird benannt",
        "formeln: [{display_text: x, bedeutung: [a], beschreibung: T}]",
-       {}},
+       {{Stufe::Warnung, "Formel 1: 'bedeutung' muss Text sein, ist aber eine Liste."}}},
       {"beschreibung nur Leerzeichen",
        "formeln: [{display_text: x, beschreibung: '  '}]",
        {bedeutung_fehlt(1)}},
       {"nichts", "formeln: [{}]", {display_fehlt(1), bedeutung_fehlt(1)}},
-      {"Werte, die keine Texte sind, zählen als fehlend",
+      // Our rule: a value of the wrong kind is named as such, not reported as missing.
+      {"Werte, die keine Texte sind, werden benannt",
        "formeln: [{display_text: [a = b], sympy_expression: {a: b}, bedeutung: {x: y}}]",
-       {display_fehlt(1), bedeutung_fehlt(1)}},
+       {{Stufe::Warnung, "Formel 1: 'display_text' muss Text sein, ist aber eine Liste."},
+        {Stufe::Warnung, "Formel 1: 'sympy_expression' muss Text sein, ist aber eine Abbildung."},
+        {Stufe::Warnung, "Formel 1: 'bedeutung' muss Text sein, ist aber eine Abbildung."}}},
+      {"falsche Arten im Eintrag und bei den Formelzeichen",
+       "kategorie: [a]\nformeln: [{display_text: x, bedeutung: b}]\nformelzeichen: [{symbol: x, "
+       "beschreibung: [a]}]\n"
+       "bilder: {a: b}",
+       {{Stufe::Warnung, "'kategorie' muss Text sein, ist aber eine Liste."},
+        {Stufe::Warnung, "'bilder' muss eine Liste sein, ist aber eine Abbildung."},
+        {Stufe::Warnung, "Formelzeichen 1: 'beschreibung' muss Text sein, ist aber eine Liste."}}},
       {"eine Zahl ist ihr Text", "formeln: [{display_text: 12, bedeutung: 3.5}]", {}},
   });
 }
