@@ -1,11 +1,11 @@
 // Fuzz target of the formula engine. The input bytes are split at the first newline into the
 // expression and the name of the target; without a newline the target is the first variable. Only
 // the engine's documented error kinds may leave it, and no solve may run past its bound.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,15 @@
 
 namespace {
 
-constexpr double MAX_SEKUNDEN = 0.5;  // generous for sanitizer builds; the release bound is 100 ms
+// Of the process's own CPU time, so that a loaded machine does not trip the bound: generous for
+// sanitizer builds; a release build stays under 20 ms.
+constexpr double MAX_SEKUNDEN = 0.5;
+
+double cpu_sekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 template <typename F>
 void nur_eigene_fehler(F&& f) {
@@ -47,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double w = 0.7;
     for (const auto& n : a->alle) werte[n] = (w *= 1.9);
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpu_sekunden();
     nur_eigene_fehler([&] {
       for (const auto& l : engine.symbolisch_loesen_alle(ziel)) {
         (void)l.text();
         (void)l.schritte();
       }
     });
-    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double sekunden = cpu_sekunden() - start;
     if (sekunden > MAX_SEKUNDEN) {
       std::fprintf(stderr, "Lösen dauerte %g s\n", sekunden);
       std::abort();
