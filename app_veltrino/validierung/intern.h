@@ -17,8 +17,9 @@ std::string _normalisiere_symbol(std::string_view sym);
 bool _ist_bezeichner(std::string_view text);
 
 // The identifiers of an expression, found left to right without overlap, without the names of
-// FUNKTIONEN and KONSTANTEN. A match begins only at an ASCII letter or "_": σ_z gives _z,
-// 2.5e-3 gives e. The set is in code-point order.
+// FUNKTIONEN and KONSTANTEN. A match begins only at an ASCII letter or "_": σ_z gives _z.
+// A number's exponent (1e5, 2.5e-3) is part of the number, as the expression reader reads it. The set is in
+// code-point order.
 std::set<std::string> _symbole_im_ausdruck(std::string_view expr_str);
 
 // The result variable of a display text: the trimmed part before the first "=" when it is one

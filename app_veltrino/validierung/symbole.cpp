@@ -43,7 +43,28 @@ bool _ist_bezeichner(std::string_view text) {
 
 std::set<std::string> _symbole_im_ausdruck(std::string_view expr_str) {
   std::set<std::string> namen;
+  const auto ziffer = [&](std::size_t p) {
+    return p < expr_str.size() && expr_str[p] >= '0' && expr_str[p] <= '9';
+  };
   for (std::size_t i = 0; i < expr_str.size();) {
+    // A number as the expression reader reads it, its exponent included (1e5, 2.5e-3): the "e" of
+    // an exponent names no symbol. Without digits after it (2e, 2e-x) the e stays a name.
+    if (ziffer(i) || (expr_str[i] == '.' && ziffer(i + 1))) {
+      while (ziffer(i)) ++i;
+      if (i < expr_str.size() && expr_str[i] == '.') {
+        ++i;
+        while (ziffer(i)) ++i;
+      }
+      if (i < expr_str.size() && (expr_str[i] == 'e' || expr_str[i] == 'E')) {
+        std::size_t p = i + 1;
+        if (p < expr_str.size() && (expr_str[p] == '+' || expr_str[p] == '-')) ++p;
+        if (ziffer(p)) {
+          i = p;
+          while (ziffer(i)) ++i;
+        }
+      }
+      continue;
+    }
     if (!ist_anfangszeichen(static_cast<unsigned char>(expr_str[i]))) {
       i += unicode::lies(expr_str, i).laenge;
       continue;

@@ -136,18 +136,20 @@ formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
 
 TEST(Stufe0, BezeichnerAusZahlenUndNamensfolge) {
   pruefe_faelle({
-      {"2.5e-3 ergibt e",
+      // Our rule: the exponent of a number names no symbol (one message for 1e999999, from the
+      // reader, not a second one about a symbol e999999).
+      {"2.5e-3 ist eine Zahl",
        R"(
 formeln: [{display_text: y = 2.5e-3*x, sympy_expression: 2.5e-3*x, bedeutung: b}]
 formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}]
 )",
-       {fehlend(1, "e")}},
-      {"e in der Symbolliste",
+       {}},
+      {"2e-x nennt e",
        R"(
-formeln: [{display_text: y = 1e5*x, sympy_expression: 1e5*x + 2.5e-3, bedeutung: b}]
-formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}, {symbol: e, einheit: m}]
+formeln: [{display_text: y = 2e-x, sympy_expression: 2*e - x, bedeutung: b}]
+formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}]
 )",
-       {fehlend(1, "e5")}},
+       {fehlend(1, "e")}},
       {"Großbuchstaben, Unterstrich, Kleinbuchstaben, Griechisch",
        R"(
 formeln: [{display_text: y = b*a*_q*Z*B*aσ, sympy_expression: b*a*_q*Z*B*aσ*sin(pi), bedeutung: b}]

@@ -46,8 +46,11 @@ TEST(SymboleImAusdruck, BezeichnerBeginnenNurMitAsciiBuchstabeOderUnterstrich) {
       {"F/A", {"A", "F"}},
       {"σ_z*2", {"_z"}},
       {"Δl/l0", {"l", "l0"}},
-      {"2.5e-3*x", {"e", "x"}},
-      {"1e5", {"e5"}},
+      // Our rule, as the expression reader reads numbers: an exponent names no symbol.
+      {"2.5e-3*x", {"x"}},
+      {"1e5", {}},
+      {"1e999999 + y", {"y"}},
+      {"2e + 2e-x + 3E+2", {"e", "x"}},
       {"sin(x) + pi*cos(y) + sqrt(z) + atan2(a, b)", {"a", "b", "x", "y", "z"}},
       {"Abs(x) + abs(x) + Max(a, b) + E*e", {"E", "a", "abs", "b", "e", "x"}},
       {"a²·b₁ + x_٣", {"a²", "b₁", "x_٣"}},
