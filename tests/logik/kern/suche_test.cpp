@@ -81,3 +81,30 @@ TEST(Suche, EigeneBedeutungVorBeschreibung) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// Whatever is typed (broken UTF-8, control characters, very long words) the search answers.
+TEST(Suche, BeliebigeEingaben) {
+  const FormelDB db(std::filesystem::path(VELTRINO_TEST_DATEN) / "suche" / "formeln.yaml");
+  const Suchindex index(db.formeln);
+  std::uint32_t zustand = 12345;
+  const auto zufall = [&] {
+    zustand = zustand * 1664525u + 1013904223u;
+    return zustand >> 8;
+  };
+  for (int n = 0; n < 2000; ++n) {
+    std::string text;
+    const std::size_t laenge = zufall() % 40;
+    for (std::size_t i = 0; i < laenge; ++i) text += static_cast<char>(zufall() % 256);
+    for (const Suchtreffer& t : index.suche(text)) {
+      ASSERT_LT(t.eintrag, db.formeln.size());
+      ASSERT_LT(t.formel, db.formeln[t.eintrag].liste_oder_leer("formeln").size());
+    }
+  }
+  EXPECT_TRUE(index.suche(std::string(100000, 'a')).empty());
+}
+
+}  // namespace
+}  // namespace veltrino
