@@ -112,8 +112,9 @@ Wertangabe angabe_einheitenpfad(const Menge& ergebnis, std::string_view einheit,
       const Menge e = einheit_menge(einheit);
       if (dims_equal(ergebnis.dim, e.dim))
         return angabe(ergebnis.basiswert() / e.faktor, std::string(einheit), true);
-    } catch (const WertFehler&) {
-      // an unreadable unit: the result in SI base units below
+    } catch (const Fehler&) {
+      // a unit that cannot be read (or holds an arithmetic error, "1/0"): the result in SI base
+      // units below
     }
   }
   // The base value, not `wert`: a ratio of lengths in mm and m has a factor of its own.
@@ -234,9 +235,17 @@ std::optional<Ergebnisanzeige> ergebnis_anzeigen(const Auswertung& a, std::strin
     } catch (const Fehler&) {
       return std::nullopt;
     }
-    const Dimensionsvektor dim =
-        a.numerisch ? einheit_menge(a.ziel_einheit).dim : a.gezeigt.front().menge.dim;
-    if (!dims_equal(e->dim, dim)) return std::nullopt;
+    std::optional<Dimensionsvektor> dim;
+    if (!a.numerisch) {
+      dim = a.gezeigt.front().menge.dim;
+    } else {
+      try {
+        dim = einheit_menge(a.ziel_einheit).dim;  // the fallback knows no dimension but its unit's
+      } catch (const Fehler&) {
+        return std::nullopt;
+      }
+    }
+    if (!dims_equal(e->dim, *dim)) return std::nullopt;
   }
   const std::string ziel_schoen = verschoenern_formel(a.ziel);
   std::vector<std::string> zeilen, verworfen;

@@ -506,5 +506,17 @@ TEST(Bereich, Lesen) {
   }
 }
 
+// A symbol unit that holds an arithmetic error ("1/0") is no unit to show a result in: the result
+// shows in SI base units, and nothing leaves the run.
+TEST(LaufKorrekturen, ZieleinheitMitRechenfehler) {
+  FormelEngine engine = engine_fuer("F = m*a", "m*a");
+  const Laufergebnis lauf = berechnen(engine, "F", {{"m", "2", "kg"}, {"a", "3", "m/s^2"}}, "1/0");
+  ASSERT_TRUE(lauf.ergebnis.has_value());
+  EXPECT_EQ(lauf.ergebnis->text, "Ergebnis:  F = 6 kg·m/s²   (F = a·m)");
+  ASSERT_TRUE(lauf.auswertung.has_value());
+  EXPECT_TRUE(ergebnis_anzeigen(*lauf.auswertung, "1/0").has_value());   // the symbol's own unit: SI
+  EXPECT_FALSE(ergebnis_anzeigen(*lauf.auswertung, "2/0").has_value());  // typed: refused
+}
+
 }  // namespace
 }  // namespace veltrino
