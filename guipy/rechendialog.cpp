@@ -428,9 +428,7 @@ void RechenDialog::berechnen() {
     const QSignalBlocker still(ergebnis_einheit);  // filling the box re-shows nothing
     ergebnis_einheit->clear();
     if (auswertung_) {
-      const bool absolut = bereich_fuer(gesucht, ziel_angaben.einheit, "").has_value() &&
-                           !ist_temperaturdifferenz(gesucht, ziel_angaben.einheit) &&
-                           trimmen(normalisiere(trimmen(ziel_angaben.einheit))) == "K";
+      const bool absolut = ist_absolute_temperatur(gesucht, ziel_angaben.einheit);
       for (const std::string& e : einheiten_vorschlaege(ziel_angaben.einheit, absolut))
         ergebnis_einheit->addItem(qt(e));
       ergebnis_einheit->setCurrentIndex(0);

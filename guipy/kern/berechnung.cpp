@@ -138,10 +138,7 @@ Wertangabe angabe_numerisch(double v, std::string_view einheit, bool absolut_kel
   return angabe(v / faktor, std::string(einheit), true);
 }
 
-bool absolut_kelvin(const Auswertung& a) {
-  return trimmen(normalisiere(trimmen(a.ziel_einheit))) == "K" &&
-         !ist_temperaturdifferenz(a.ziel, a.ziel_einheit);
-}
+bool absolut_kelvin(const Auswertung& a) { return ist_absolute_temperatur(a.ziel, a.ziel_einheit); }
 
 // Why no value could be computed, when an arithmetic error was the cause: "Division durch Null
 // bei S₀ = 0" names the first input that is zero.

@@ -111,6 +111,10 @@ Anzeige pruefe_eingabe(std::string_view text, std::string_view einheit, std::str
 // unit is K: °C is then taken without offset, and it may be negative.
 bool ist_temperaturdifferenz(std::string_view var, std::string_view einheit);
 
+// Is the variable an absolute temperature? Its unit is K and it is no temperature difference: it
+// cannot lie below 0 K, and its result may be shown in °C (with the offset).
+bool ist_absolute_temperatur(std::string_view var, std::string_view einheit);
+
 // The range of a variable: its `bereich` as written, or ">= 0" for an absolute temperature (unit K,
 // no temperature difference); nullopt for none or an unreadable one.
 std::optional<Bereich> bereich_fuer(std::string_view var, std::string_view einheit, std::string_view bereich);

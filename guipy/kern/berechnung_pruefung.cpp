@@ -11,17 +11,26 @@
 
 namespace veltrino {
 
+namespace {
+
+bool in_kelvin(std::string_view einheit) { return trimmen(normalisiere(trimmen(einheit))) == "K"; }
+
+}  // namespace
+
 bool ist_temperaturdifferenz(std::string_view var, std::string_view einheit) {
   const std::string_view name = trimmen(var);
   const bool delta = name.starts_with("Delta") || name.starts_with("\u0394");
-  return delta && trimmen(normalisiere(trimmen(einheit))) == "K";
+  return delta && in_kelvin(einheit);
+}
+
+bool ist_absolute_temperatur(std::string_view var, std::string_view einheit) {
+  return in_kelvin(einheit) && !ist_temperaturdifferenz(var, einheit);
 }
 
 std::optional<Bereich> bereich_fuer(std::string_view var, std::string_view einheit,
                                     std::string_view bereich) {
   if (!trimmen(bereich).empty()) return bereich_lesen(bereich);
-  if (trimmen(normalisiere(trimmen(einheit))) == "K" && !ist_temperaturdifferenz(var, einheit))
-    return absolute_temperatur();
+  if (ist_absolute_temperatur(var, einheit)) return absolute_temperatur();
   return std::nullopt;
 }
 
