@@ -146,6 +146,26 @@ void BM_nur_Formelspalte_50(benchmark::State& state) {
 }
 BENCHMARK(BM_nur_Formelspalte_50)->Unit(benchmark::kMillisecond);
 
+// A category of `n` formulas in a shown column: rebuilt and painted. Only the rows in view are
+// made, so 20 and 20,000 formulas should cost about the same.
+void BM_Formelspalte_zeigen_und_malen(benchmark::State& state) {
+  Sammlung s;
+  for (int i = 0; i < state.range(0); ++i)
+    s.formeln.push_back(Knoten::aus_abbildung(
+        {{"display_text", Knoten::aus_text("sigma_z" + std::to_string(i) + " = F_m / (pi * d_0^2 / 4)")},
+         {"sympy_expression", Knoten::aus_text("F_m / (pi * d_0**2 / 4)")},
+         {"bedeutung", Knoten::aus_text("Zugspannung aus Kraft und Durchmesser")}}));
+  FormelSpalte spalte([](const Knoten&) {});
+  spalte.resize(1100, 700);
+  spalte.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    spalte.render(s);
+    benchmark::DoNotOptimize(spalte.grab());
+  }
+}
+BENCHMARK(BM_Formelspalte_zeigen_und_malen)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 void BM_nur_Symbolliste_30(benchmark::State& state) {
   const Sammlung s = kategorie_50_30();
   SymbolListe liste;

@@ -1,16 +1,32 @@
 #include "formel_spalte.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include <climits>
 
 #include "kern/thema.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
+
+namespace {
+
+// Items made beyond the view on either side: one view's height, and at least this many below the
+// top of the view, so that a short category exists whole even before the window has its size.
+constexpr std::size_t kMindestensPosten = 24;
+constexpr int kSchaetzungAnfang = 60;  // pixels of a row before any was measured
+constexpr int kSchritt = 20;           // pixels of a scroll-bar step
+
+int hoehe_bei(QWidget* w, int breite) {
+  const int h = w->hasHeightForWidth() ? w->heightForWidth(breite) : -1;
+  return std::max(h >= 0 ? h : w->sizeHint().height(), w->minimumSizeHint().height());
+}
+
+}  // namespace
 
 FormelSpalte::FormelSpalte(FormelKlick klick, QWidget* parent)
     : QScrollArea(parent), klick_(std::move(klick)) {
@@ -18,94 +34,259 @@ FormelSpalte::FormelSpalte(FormelKlick klick, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setWidgetResizable(false);
+  verticalScrollBar()->setSingleStep(kSchritt);
 
-  // White canvas; the container sits at its top and takes its width, white shows below it.
-  auto* leinwand = new QWidget;
-  faerben(leinwand, Qt::white);
+  // White canvas; the container covers the rows in view, white shows below the last one.
   faerben(viewport(), Qt::white);
-
-  container_ = new QWidget(leinwand);
+  container_ = new QWidget(viewport());
   container_->setObjectName(QStringLiteral("formeln_container"));
   container_->setPalette(QPalette());
   container_->setAutoFillBackground(true);
-  auto* zeilen = new QVBoxLayout(container_);
-  zeilen->setContentsMargins(0, 0, 0, 0);
-  zeilen->setSpacing(0);
+}
 
-  auto* l = new QVBoxLayout(leinwand);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(0);
-  l->addWidget(container_);
-  l->addStretch(1);
-  setWidget(leinwand);
+std::size_t FormelSpalte::zeilen() const {
+  return static_cast<std::size_t>(
+      std::count_if(posten_.begin(), posten_.end(), [](const Posten& p) { return p.formel.has_value(); }));
 }
 
 void FormelSpalte::render(const Sammlung& sammlung) {
   // Widgets are deleted now, not later: the old rows must not linger for a frame.
-  for (QWidget* w : container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete w;
-  zeilen_ = 0;
+  for (Posten& p : posten_) entfernen(p);
+  posten_.clear();
 
   std::vector<const Knoten*> haupt;
   std::vector<const Knoten*> zusatz;
   for (const Knoten& f : sammlung.formeln) (f.text_oder("typ") == "zusatz" ? zusatz : haupt).push_back(&f);
+  posten_.reserve(haupt.size() + zusatz.size() + 1);
+  int nummer = 0;
+  for (std::size_t i = 0; i < haupt.size(); ++i)
+    posten_.push_back(Posten{*haupt[i], i % 2 == 0, false, nummer++, -1, {}});
+  if (!zusatz.empty()) {
+    posten_.push_back(Posten{});
+    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, true, true, nummer++, -1, {}});
+  }
 
-  for (std::size_t i = 0; i < haupt.size(); ++i) zeile_hinzufuegen(*haupt[i], i % 2 == 0);
-  if (!zusatz.empty()) zusatz_hinzufuegen(zusatz);
-  groesse_neu_berechnen();
+  breite_ = -1;  // measure afresh
+  beim_anordnen_ = true;
   verticalScrollBar()->setValue(0);  // a new category starts at its first formula
+  beim_anordnen_ = false;
+  anordnen();
 }
 
 FormelZeile* FormelSpalte::zeile_fuer(const Knoten& formel) const {
-  for (FormelZeile* z : container_->findChildren<FormelZeile*>(Qt::FindDirectChildrenOnly))
-    if (z->formel().teilt_mit(formel)) return z;
+  for (const Posten& p : posten_)
+    if (p.formel && p.formel->teilt_mit(formel) && !p.teile.empty())
+      return static_cast<FormelZeile*>(p.teile[0]);
   return nullptr;
 }
 
-// The canvas takes the width of the view and the height its rows need at that width (at least the
-// view's height, so that white shows below the last row); the scroll range follows from it. Done
-// here rather than by the scroll area itself, which keeps the previous height after a rebuild and
-// then squeezes the rows of a longer category into it.
-void FormelSpalte::groesse_neu_berechnen() {
-  // New rows would become visible only on the next pass of the event loop; until then the layout
-  // does not count them.
-  for (QWidget* w : container_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setVisible(true);
-  const int breite = viewport()->width();
-  container_->layout()->invalidate();
-  container_->layout()->activate();
-  int hoehe = container_->hasHeightForWidth() ? container_->heightForWidth(breite) : 0;
-  hoehe = std::max({hoehe, container_->minimumSizeHint().height(), viewport()->height()});
-  widget()->resize(breite, hoehe);
+FormelZeile* FormelSpalte::zeigen(const Knoten& formel) {
+  for (std::size_t i = 0; i < posten_.size(); ++i) {
+    if (!posten_[i].formel || !posten_[i].formel->teilt_mit(formel)) continue;
+    sichtbar_machen(i, 20);
+    return posten_[i].teile.empty() ? nullptr : static_cast<FormelZeile*>(posten_[i].teile[0]);
+  }
+  return nullptr;
 }
 
-void FormelSpalte::resizeEvent(QResizeEvent* ereignis) {
-  QScrollArea::resizeEvent(ereignis);
-  groesse_neu_berechnen();
-}
-
-void FormelSpalte::zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz) {
+void FormelSpalte::anlegen(Posten& p) {
+  if (!p.teile.empty()) return;
+  if (p.formel) {
+    auto* zeile = new FormelZeile(*p.formel, p.gerade, p.zusatz, klick_, container_);
+    zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(p.nummer));
+    zeile->installEventFilter(this);
+    QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
+    linie->setParent(container_);
+    p.teile = {zeile, linie};
+    return;
+  }
   auto* balken = new QFrame;
   balken->setObjectName(QStringLiteral("zusatz_balken"));
   balken->setFixedHeight(2);
   faerben(balken, farbe(FARBE_AKZENT));
-  container_->layout()->addWidget(mit_rand(balken, 10, 10, 10, 10));
+  QWidget* balken_rand = mit_rand(balken, 10, 10, 10, 10);
+  balken_rand->setParent(container_);
 
-  auto* titel = new QLabel(QStringLiteral("Weitere Formeln"));
+  auto* titel = new QLabel(QStringLiteral("Weitere Formeln"), container_);
   titel->setObjectName(QStringLiteral("zusatz_titel"));
   titel->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   titel->setContentsMargins(10, 0, 10, 0);
   titel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   textfarbe(titel, farbe(FARBE_AKZENT));
-  container_->layout()->addWidget(titel);
-
-  for (const Knoten* f : zusatz) zeile_hinzufuegen(*f, true, true);
+  p.teile = {balken_rand, titel};
 }
 
-void FormelSpalte::zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz) {
-  auto* zeile = new FormelZeile(formel, even_row, is_zusatz, klick_);
-  zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(zeilen_++));
-  container_->layout()->addWidget(zeile);
-  container_->layout()->addWidget(mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2));
+void FormelSpalte::entfernen(Posten& p) {
+  for (QWidget* w : p.teile) delete w;
+  p.teile.clear();
 }
+
+// The item's widgets get the width first (a row fits its description to it when it is resized),
+// then the height they need at it.
+int FormelSpalte::messen(Posten& p, int breite) {
+  anlegen(p);
+  if (p.hoehe >= 0) return p.hoehe;
+  int summe = 0;
+  for (QWidget* w : p.teile) {
+    w->resize(breite, std::max(1, w->height()));
+    w->show();
+    summe += hoehe_bei(w, breite);
+  }
+  p.hoehe = summe;
+  gemessen_summe_ += summe;
+  ++gemessen_anzahl_;
+  return summe;
+}
+
+int FormelSpalte::geschaetzt() const {
+  return gemessen_anzahl_ > 0 ? static_cast<int>(gemessen_summe_ / gemessen_anzahl_) : kSchaetzungAnfang;
+}
+
+void FormelSpalte::oben_berechnen() {
+  const int schaetzung = geschaetzt();
+  oben_.resize(posten_.size() + 1);
+  long long y = 0;
+  for (std::size_t i = 0; i < posten_.size(); ++i) {
+    oben_[i] = y;
+    y += posten_[i].hoehe >= 0 ? posten_[i].hoehe : schaetzung;
+  }
+  oben_[posten_.size()] = y;
+}
+
+std::size_t FormelSpalte::posten_bei(int y) const {
+  // The last item whose top lies at or above y.
+  const auto it = std::upper_bound(oben_.begin(), oben_.end() - 1, static_cast<long long>(y));
+  return it == oben_.begin() ? 0 : static_cast<std::size_t>(it - oben_.begin() - 1);
+}
+
+void FormelSpalte::anordnen() {
+  if (beim_anordnen_) return;
+  beim_anordnen_ = true;
+  QScrollBar* leiste = verticalScrollBar();
+  const int breite = std::max(1, viewport()->width());
+  const int sicht = std::max(1, viewport()->height());
+  if (breite != breite_) {
+    breite_ = breite;
+    for (Posten& p : posten_) p.hoehe = -1;
+    gemessen_summe_ = 0;
+    gemessen_anzahl_ = 0;
+  }
+  const std::size_t n = posten_.size();
+  oben_berechnen();
+  long long wert = leiste->value();
+  // Twice at most: when the measured heights move the end of the list into view, the scroll
+  // position is clamped and the rows above it may still be missing.
+  for (int durchgang = 0; durchgang < 2 && n > 0; ++durchgang) {
+    const std::size_t anker = posten_bei(static_cast<int>(std::min<long long>(wert, oben_[n])));
+    const long long versatz = wert - oben_[anker];
+
+    std::size_t von = anker;
+    std::size_t bis = anker;
+    for (long long unten = -versatz; bis < n && (unten < 2LL * sicht || bis - anker < kMindestensPosten);
+         ++bis)
+      unten += messen(posten_[bis], breite);
+    for (long long oben = -versatz; von > 0 && oben > -static_cast<long long>(sicht); --von)
+      oben -= messen(posten_[von - 1], breite);
+
+    // The focused row stays, wherever it is: the keyboard must not lose its place.
+    for (std::size_t i = 0; i < n; ++i) {
+      if ((i < von || i >= bis) && !posten_[i].teile.empty() && !posten_[i].teile[0]->hasFocus())
+        entfernen(posten_[i]);
+    }
+    oben_berechnen();
+    const long long gewuenscht = oben_[anker] + versatz;
+    const long long hoechstens = std::max(0LL, oben_[n] - sicht);
+    const long long neu = std::clamp(gewuenscht, 0LL, hoechstens);
+    wert = neu;
+    if (neu == gewuenscht) break;
+  }
+
+  const long long gesamt = n > 0 ? oben_[n] : 0;
+  leiste->setRange(0, static_cast<int>(std::min<long long>(std::max(0LL, gesamt - sicht), INT_MAX / 2)));
+  leiste->setPageStep(sicht);
+  leiste->setValue(static_cast<int>(wert));
+  wert = leiste->value();
+
+  container_->setGeometry(0, 0, breite,
+                          static_cast<int>(std::clamp(gesamt - wert, 0LL, static_cast<long long>(sicht))));
+  for (std::size_t i = 0; i < n; ++i) {
+    Posten& p = posten_[i];
+    if (p.teile.empty()) continue;
+    long long y = oben_[i] - wert;
+    for (QWidget* w : p.teile) {
+      const int h = hoehe_bei(w, breite);
+      w->setGeometry(0, static_cast<int>(std::clamp(y, -1000000LL, 1000000LL)), breite, h);
+      y += h;
+    }
+  }
+  container_->show();
+  beim_anordnen_ = false;
+}
+
+void FormelSpalte::sichtbar_machen(std::size_t i, int rand) {
+  if (i >= posten_.size()) return;
+  QScrollBar* leiste = verticalScrollBar();
+  const long long sicht = viewport()->height();
+  // The first pass places the item by the estimates and measures it; the second by its height.
+  for (int durchgang = 0; durchgang < 2; ++durchgang) {
+    const long long oben = oben_[i];
+    const long long hoehe = posten_[i].hoehe >= 0 ? posten_[i].hoehe : geschaetzt();
+    long long wert = leiste->value();
+    if (oben - rand < wert)
+      wert = oben - rand;
+    else if (oben + hoehe + rand > wert + sicht)
+      wert = std::min(oben - rand, oben + hoehe + rand - sicht);
+    wert = std::max(0LL, wert);
+    if (wert != leiste->value())
+      leiste->setValue(static_cast<int>(std::min<long long>(wert, INT_MAX / 2)));  // places the rows anew
+    else if (posten_[i].teile.empty())
+      anordnen();
+  }
+}
+
+std::optional<std::size_t> FormelSpalte::posten_von(const QObject* objekt) const {
+  for (std::size_t i = 0; i < posten_.size(); ++i)
+    if (!posten_[i].teile.empty() && posten_[i].teile[0] == objekt) return i;
+  return std::nullopt;
+}
+
+void FormelSpalte::fokus_auf(std::size_t i) {
+  sichtbar_machen(i, 10);
+  if (!posten_[i].teile.empty()) posten_[i].teile[0]->setFocus(Qt::TabFocusReason);
+}
+
+// Rows exist only near the view, so the column moves the keyboard from row to row itself: ↑/↓ and
+// Tab go to the neighbouring row, made when needed; past the first or the last row, focus leaves
+// the column as usual.
+bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::FocusIn)
+    return QScrollArea::eventFilter(objekt, ereignis);
+  const auto i = posten_von(objekt);
+  if (!i) return QScrollArea::eventFilter(objekt, ereignis);
+  if (ereignis->type() == QEvent::FocusIn) {
+    sichtbar_machen(*i, 10);
+    return QScrollArea::eventFilter(objekt, ereignis);
+  }
+  const auto* taste = static_cast<QKeyEvent*>(ereignis);
+  const bool weiter =
+      taste->key() == Qt::Key_Down || (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::NoModifier);
+  const bool zurueck = taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Backtab;
+  if (!weiter && !zurueck) return QScrollArea::eventFilter(objekt, ereignis);
+  // The neighbouring formula row, past the heading of the additional formulas.
+  std::size_t j = *i;
+  do {
+    if (weiter ? j + 1 >= posten_.size() : j == 0) return QScrollArea::eventFilter(objekt, ereignis);
+    j = weiter ? j + 1 : j - 1;
+  } while (!posten_[j].formel);
+  fokus_auf(j);
+  return true;
+}
+
+void FormelSpalte::resizeEvent(QResizeEvent* ereignis) {
+  QScrollArea::resizeEvent(ereignis);
+  anordnen();
+}
+
+void FormelSpalte::scrollContentsBy(int, int) { anordnen(); }
 
 }  // namespace veltrino

@@ -1,8 +1,15 @@
 // The formula column: a white scroll area whose inner frame (`formeln_container`) holds the rows
 // of the main formulas, then the block "Weitere Formeln" with the additional ones.
+//
+// Only the rows in view, and a margin of one view's height above and below, exist as widgets: a
+// category of 20,000 formulas costs as much to show as one of 20. Rows not yet laid out count with
+// the mean height of those that were; the scroll range follows as rows are measured, and the row at
+// the top of the view keeps its place while it does.
 #pragma once
 
 #include <QScrollArea>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "formel_zeile.h"
@@ -16,23 +23,54 @@ class FormelSpalte : public QScrollArea {
   explicit FormelSpalte(FormelKlick klick, QWidget* parent = nullptr);
   QWidget* container() const { return container_; }
 
-  // Rebuilds the column from the collection.
+  // Rebuilds the column from the collection and shows its first formula.
   void render(const Sammlung& sammlung);
-  // Adds one row at the bottom, followed by its separator line.
-  void zeile_hinzufuegen(const Knoten& formel, bool even_row, bool is_zusatz = false);
-  // The row of a formula record (the same record, not an equal one); nullptr when none shows it.
+  // The row of a formula record (the same record, not an equal one), scrolled into view;
+  // nullptr when the column does not hold it.
+  FormelZeile* zeigen(const Knoten& formel);
+  // The row of a formula record while it exists as a widget; nullptr otherwise.
   FormelZeile* zeile_fuer(const Knoten& formel) const;
+  // The number of formula rows of the category, shown or not.
+  std::size_t zeilen() const;
 
  protected:
   void resizeEvent(QResizeEvent* ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  void zusatz_hinzufuegen(const std::vector<const Knoten*>& zusatz);
-  void groesse_neu_berechnen();
+  // One item of the column: a formula row with its separator line, or the heading of the
+  // additional formulas (bar and title).
+  struct Posten {
+    std::optional<Knoten> formel;  // none: the heading
+    bool gerade = false;
+    bool zusatz = false;
+    int nummer = 0;               // of a row: its object name formel_zeile_<n>
+    int hoehe = -1;               // measured at the current width; -1: not yet
+    std::vector<QWidget*> teile;  // its widgets, top to bottom, while it exists
+  };
+
+  void anlegen(Posten& p);
+  void entfernen(Posten& p);
+  int messen(Posten& p, int breite);
+  int geschaetzt() const;
+  void oben_berechnen();
+  std::size_t posten_bei(int y) const;
+  // Creates the items in view (plus the margin), removes the rest, places them and sets the range.
+  void anordnen();
+  // Scrolls so that item `i` lies in view with `rand` pixels to spare.
+  void sichtbar_machen(std::size_t i, int rand);
+  std::optional<std::size_t> posten_von(const QObject* objekt) const;
+  void fokus_auf(std::size_t i);
 
   FormelKlick klick_;
   QWidget* container_ = nullptr;
-  int zeilen_ = 0;  // rows so far, for their object names formel_zeile_<n>
+  std::vector<Posten> posten_;
+  std::vector<long long> oben_;  // top of every item, and the total height at the end
+  int breite_ = -1;              // the width the heights were measured at
+  long long gemessen_summe_ = 0;
+  long long gemessen_anzahl_ = 0;
+  bool beim_anordnen_ = false;
 };
 
 }  // namespace veltrino

@@ -236,14 +236,7 @@ void FormelZeile::paintEvent(QPaintEvent* ereignis) {
 }
 
 void FormelZeile::focusInEvent(QFocusEvent* ereignis) {
-  rahmen_zeigen(farbe(FARBE_AKZENT));
-  // The column scrolls the row into view.
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-    if (auto* flaeche = qobject_cast<QScrollArea*>(w)) {
-      flaeche->ensureWidgetVisible(this, 0, 10);
-      break;
-    }
-  }
+  rahmen_zeigen(farbe(FARBE_AKZENT));  // the column scrolls the row into view
   QFrame::focusInEvent(ereignis);
 }
 

@@ -15,12 +15,14 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "bildansicht.h"
 #include "formel_spalte.h"
+#include "formeldatei_laden.h"
 #include "fusszeile.h"
 #include "hilfe.h"
 #include "kategorie_menue.h"
@@ -102,7 +104,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   root->move(g.x, g.y);
 
   try {
-    db.emplace(daten() / "formeln.yaml");
+    db.emplace(formeldatei_laden(root, daten() / "formeln.yaml"));
   } catch (const Fehler& e) {
     QMessageBox::critical(
         root, QStringLiteral("Fehler"),
@@ -139,7 +141,10 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   }
 }
 
-VeltrinoApp::~VeltrinoApp() = default;
+VeltrinoApp::~VeltrinoApp() {
+  // The worker reads the database: it ends before the database does.
+  if (suchindex_bau_) suchindex_bau_->wait();
+}
 
 std::filesystem::path VeltrinoApp::daten() const {
   return daten_verzeichnis_ ? *daten_verzeichnis_ : std::filesystem::path(daten_pfad());
@@ -162,10 +167,18 @@ void VeltrinoApp::_build_suche() {
   connect(anleitung, &QShortcut::activated, this, &VeltrinoApp::_anleitung_zeigen);
   auto* beenden = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), root);
   connect(beenden, &QShortcut::activated, root, &QWidget::close);
-  // The index after the first frame: the window shows without waiting for it.
+  // The index is built on a worker thread after the first frame: the window shows, and stays
+  // usable, without waiting for it. A query typed before it is there is searched when it arrives.
   QTimer::singleShot(0, this, [this] {
-    suchindex_ = std::make_shared<const Suchindex>(db->formeln);
-    suchfeld_->index_setzen(suchindex_);
+    suchindex_bau_.reset(
+        QThread::create([this] { neuer_suchindex_ = std::make_shared<const Suchindex>(db->formeln); }));
+    connect(suchindex_bau_.get(), &QThread::finished, this, [this] {
+      suchindex_bau_->wait();
+      suchindex_bau_.reset();
+      suchindex_ = std::move(neuer_suchindex_);
+      suchfeld_->index_setzen(suchindex_);
+    });
+    suchindex_bau_->start();
   });
 }
 
@@ -175,8 +188,7 @@ void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool o
   const Knoten::Liste& liste = e.liste_oder_leer("formeln");
   if (formel >= liste.size()) return;
   _show_kategorie(e.text_oder("kategorie"));
-  if (FormelZeile* zeile = formel_spalte_->zeile_fuer(liste[formel])) {
-    formel_spalte_->ensureWidgetVisible(zeile, 0, 20);
+  if (FormelZeile* zeile = formel_spalte_->zeigen(liste[formel])) {
     zeile->setFocus(Qt::OtherFocusReason);
     zeile->hervorheben();
     if (oeffnen && zeile->berechenbar()) _berechnung_oeffnen(liste[formel]);

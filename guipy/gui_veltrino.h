@@ -22,6 +22,7 @@
 class QLabel;
 class QMainWindow;
 class QScrollArea;
+class QThread;
 class QTextEdit;
 class QWidget;
 
@@ -106,6 +107,8 @@ class VeltrinoApp : public QObject {
   MausradFilter* mausrad_ = nullptr;
   Suchfeld* suchfeld_ = nullptr;
   std::shared_ptr<const Suchindex> suchindex_;
+  std::unique_ptr<QThread> suchindex_bau_;            // builds the index, while it runs
+  std::shared_ptr<const Suchindex> neuer_suchindex_;  // its result, handed over when it ends
 };
 
 }  // namespace veltrino

@@ -14,9 +14,14 @@ FormelDB::FormelDB(std::optional<std::filesystem::path> pfad)
   _laden();
 }
 
-void FormelDB::_laden() {
+FormelDB::FormelDB(const std::filesystem::path& pfad, const Fortschritt& fortschritt)
+    : dateipfad(pfad_als_text(pfad)) {
+  _laden(fortschritt);
+}
+
+void FormelDB::_laden(const Fortschritt& fortschritt) {
   formeln.clear();
-  formeln = formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad));
+  formeln = formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad), fortschritt);
 }
 
 const Knoten* FormelDB::suche_nach_id(std::string_view formel_id) const {

@@ -11,6 +11,7 @@
 
 #include "fehler.h"
 #include "formeldatei/knoten.h"
+#include "formeldatei/yaml_lesen.h"
 
 namespace veltrino {
 
@@ -23,6 +24,8 @@ class FormelDB {
   // not plain data of one document: WertFehler "Fehler beim Parsen der YAML-Datei: {detail}";
   // any other failure of reading: LeseFehler.
   explicit FormelDB(std::optional<std::filesystem::path> dateipfad = std::nullopt);
+  // The same, telling `fortschritt` how far reading has come.
+  FormelDB(const std::filesystem::path& dateipfad, const Fortschritt& fortschritt);
   std::string dateipfad;
   std::vector<Knoten> formeln;  // the entries, in file order
   // The first entry whose text `id` equals `formel_id`; nullptr: none.
@@ -34,14 +37,14 @@ class FormelDB {
   std::size_t anzahl() const;  // entries, not formulas
 
  private:
-  void _laden();
+  void _laden(const Fortschritt& fortschritt = {});
 };
 
 // The entries of a formula file given as its bytes: checked to be UTF-8, read as YAML, and
 // the top level taken as the list of entries. A document that reads as empty or false gives no
 // entries; any other top level that is not a list is the parse message. Items that are not
 // mappings stay in the list. Throws WertFehler (YAML) or LeseFehler (not UTF-8).
-std::vector<Knoten> formeldatei_lesen(std::string_view inhalt);
+std::vector<Knoten> formeldatei_lesen(std::string_view inhalt, const Fortschritt& fortschritt = {});
 
 // The bytes of a file. Missing: DateiNichtGefunden "Formeldatei nicht gefunden: {anzeige}";
 // a directory, no permission or another failure of reading: LeseFehler naming `anzeige`.

@@ -98,13 +98,13 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige)
   return inhalt;
 }
 
-std::vector<Knoten> formeldatei_lesen(std::string_view inhalt) {
+std::vector<Knoten> formeldatei_lesen(std::string_view inhalt, const Fortschritt& fortschritt) {
   // Editors on Windows like to start UTF-8 with a byte order mark: skipped. UTF-16 is named as such.
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
   if (inhalt.starts_with("\xFF\xFE") || inhalt.starts_with("\xFE\xFF"))
     throw LeseFehler("UTF-16 erkannt: bitte als UTF-8 speichern");
   utf8_pruefen(inhalt);
-  YamlDokument dok = yaml_lesen(inhalt);
+  YamlDokument dok = yaml_lesen(inhalt, fortschritt);
   if (dok.leer) return {};
   if (!dok.wurzel.ist_liste()) {
     std::string gefunden = dok.wurzel.ist_abbildung() ? "eine Abbildung" : "ein einzelner Wert";

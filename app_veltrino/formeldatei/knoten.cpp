@@ -1,12 +1,13 @@
 #include "formeldatei/knoten.h"
 
+#include <variant>
+
 namespace veltrino {
 
+// One of text, list or mapping (a null node has no data at all): a variant rather than a member of
+// each kind keeps a node of a big file at half the size.
 struct Knoten::Daten {
-  Art art = Art::Null;
-  std::string text;
-  Liste liste;
-  Abbildung abbildung;
+  std::variant<std::string, Liste, Abbildung> wert;
 };
 
 namespace {
@@ -32,18 +33,33 @@ Knoten Knoten::mit(Daten daten) {
   return k;
 }
 
-Knoten Knoten::aus_text(std::string text) { return mit({Art::Text, std::move(text), {}, {}}); }
-Knoten Knoten::aus_liste(Liste elemente) { return mit({Art::Liste, {}, std::move(elemente), {}}); }
-Knoten Knoten::aus_abbildung(Abbildung eintraege) {
-  return mit({Art::Abbildung, {}, {}, std::move(eintraege)});
+Knoten Knoten::aus_text(std::string text) { return mit({std::move(text)}); }
+Knoten Knoten::aus_liste(Liste elemente) { return mit({std::move(elemente)}); }
+Knoten Knoten::aus_abbildung(Abbildung eintraege) { return mit({std::move(eintraege)}); }
+
+Knoten::Art Knoten::art() const {
+  if (!d_) return Art::Null;
+  switch (d_->wert.index()) {
+    case 0:
+      return Art::Text;
+    case 1:
+      return Art::Liste;
+    default:
+      return Art::Abbildung;
+  }
 }
 
-Knoten::Art Knoten::art() const { return d_ ? d_->art : Art::Null; }
-
-const std::string& Knoten::text() const { return ist_text() ? d_->text : leerer_text(); }
-const Knoten::Liste& Knoten::elemente() const { return ist_liste() ? d_->liste : leere_liste(); }
+const std::string& Knoten::text() const {
+  const auto* t = d_ ? std::get_if<std::string>(&d_->wert) : nullptr;
+  return t ? *t : leerer_text();
+}
+const Knoten::Liste& Knoten::elemente() const {
+  const auto* l = d_ ? std::get_if<Liste>(&d_->wert) : nullptr;
+  return l ? *l : leere_liste();
+}
 const Knoten::Abbildung& Knoten::eintraege() const {
-  return ist_abbildung() ? d_->abbildung : leere_abbildung();
+  const auto* a = d_ ? std::get_if<Abbildung>(&d_->wert) : nullptr;
+  return a ? *a : leere_abbildung();
 }
 
 const Knoten* Knoten::finde(std::string_view schluessel) const {

@@ -118,13 +118,14 @@ class Ereignis {
 
 class Aufbau {
  public:
-  YamlDokument lesen(std::string_view text) {
+  YamlDokument lesen(std::string_view text, const Fortschritt& fortschritt) {
     Parser parser(text);
     int dokumente = 0;
-    for (;;) {
+    for (std::uint32_t ereignisse = 1;; ++ereignisse) {
       Ereignis ev;
       parser.naechstes(ev.e);
       const yaml_event_t& e = ev.e;
+      if (fortschritt && ereignisse % 4096 == 0) fortschritt(e.start_mark.index, text.size());
       switch (e.type) {
         case YAML_STREAM_END_EVENT:
           return ergebnis();
@@ -397,6 +398,8 @@ class Aufbau {
 
 }  // namespace
 
-YamlDokument yaml_lesen(std::string_view text) { return Aufbau().lesen(text); }
+YamlDokument yaml_lesen(std::string_view text, const Fortschritt& fortschritt) {
+  return Aufbau().lesen(text, fortschritt);
+}
 
 }  // namespace veltrino

@@ -14,6 +14,8 @@
 // with a German detail that names line and column.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,11 @@ struct YamlDokument {
                       // an empty text, an empty list or mapping)
 };
 
-YamlDokument yaml_lesen(std::string_view text);
+// Told now and then (every few thousand YAML events) how far reading has come: bytes of the text
+// read so far, and its size. Called on the reading thread.
+using Fortschritt = std::function<void(std::size_t gelesen, std::size_t gesamt)>;
+
+YamlDokument yaml_lesen(std::string_view text, const Fortschritt& fortschritt = {});
 
 // The message of a parse failure: "Fehler beim Parsen der YAML-Datei: " followed by `detail`.
 std::string yaml_fehlertext(std::string_view detail);

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "formeldatei/eintrag.h"
@@ -120,43 +121,49 @@ std::vector<std::string> suchwoerter(std::string_view text) {
 }
 
 Suchindex::Suchindex(const std::vector<Knoten>& eintraege) {
-  std::map<std::string, std::vector<Vorkommen>> sammlung;
+  std::unordered_map<std::string, std::vector<Vorkommen>> sammlung;
+  const auto aufnehmen = [&](std::string wort, std::size_t nr, int rang) {
+    std::vector<Vorkommen>& v = sammlung[std::move(wort)];
+    if (!v.empty() && v.back().formel == nr) {
+      v.back().rang = std::min(static_cast<int>(v.back().rang), rang) & 3;
+    } else {
+      v.push_back({static_cast<std::uint32_t>(nr), static_cast<std::uint32_t>(rang)});
+    }
+  };
   for (std::size_t e = 0; e < eintraege.size(); ++e) {
     const Knoten& eintrag = eintraege[e];
     const Knoten* kategorie = eintrag.finde("kategorie");
     if (kategorie == nullptr || !kategorie->ist_text()) continue;
+    // What every formula of the entry shares, split into words once: its symbols (rank 1, the unit
+    // also as one key) and its category (rank 2).
+    std::vector<std::pair<std::string, int>> gemeinsam;
+    for (const Knoten& z : eintrag.liste_oder_leer("formelzeichen")) {
+      for (std::string& w : suchwoerter(symbol_beschreibung(z))) gemeinsam.emplace_back(std::move(w), 1);
+      const std::string einheit = z.text_oder("einheit");
+      for (std::string& w : suchwoerter(einheit)) gemeinsam.emplace_back(std::move(w), 1);
+      if (!einheit.empty()) gemeinsam.emplace_back(einheitsschluessel(einheit), 1);
+    }
+    for (std::string& w : suchwoerter(kategorie->text())) gemeinsam.emplace_back(std::move(w), 2);
+
     const Knoten::Liste& liste = eintrag.liste_oder_leer("formeln");
     for (std::size_t f = 0; f < liste.size(); ++f) {
       const Knoten& formel = liste[f];
       const std::size_t nr = formeln_.size();
-      formeln_.push_back({e, f});
-      const auto auf = [&](std::string_view text, int rang) {
-        for (std::string& w : suchwoerter(text)) {
-          std::vector<Vorkommen>& v = sammlung[std::move(w)];
-          if (!v.empty() && v.back().formel == nr) {
-            v.back().rang = std::min(v.back().rang, rang);
-          } else {
-            v.push_back({nr, rang});
-          }
-        }
-      };
-      auf(formel.text_oder("display_text"), 0);
-      auf(formel_beschreibung(formel), 0);
-      for (const Knoten& z : eintrag.liste_oder_leer("formelzeichen")) {
-        auf(symbol_beschreibung(z), 1);
-        auf(z.text_oder("einheit"), 1);
-        if (const std::string einheit = z.text_oder("einheit"); !einheit.empty()) {
-          std::vector<Vorkommen>& v = sammlung[einheitsschluessel(einheit)];
-          if (v.empty() || v.back().formel != nr) v.push_back({nr, 1});
-        }
-      }
-      auf(kategorie->text(), 2);
+      formeln_.push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(f)});
+      for (std::string& w : suchwoerter(formel.text_oder("display_text"))) aufnehmen(std::move(w), nr, 0);
+      for (std::string& w : suchwoerter(formel_beschreibung(formel))) aufnehmen(std::move(w), nr, 0);
+      for (const auto& [w, rang] : gemeinsam) aufnehmen(w, nr, rang);
     }
   }
-  woerter_.reserve(sammlung.size());
-  vorkommen_.reserve(sammlung.size());
-  for (auto& [wort, v] : sammlung) {
-    woerter_.push_back(wort);
+  std::vector<std::pair<std::string, std::vector<Vorkommen>>> sortiert(
+      std::make_move_iterator(sammlung.begin()), std::make_move_iterator(sammlung.end()));
+  sammlung.clear();
+  std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  woerter_.reserve(sortiert.size());
+  vorkommen_.reserve(sortiert.size());
+  for (auto& [wort, v] : sortiert) {
+    woerter_.push_back(std::move(wort));
+    v.shrink_to_fit();
     vorkommen_.push_back(std::move(v));
   }
 }
@@ -165,7 +172,8 @@ std::vector<int> Suchindex::raenge(const std::string& wort) const {
   // A rank per formula; exact words count before beginnings, beginnings before typos.
   std::vector<int> beste(formeln_.size(), KEINER * 3);
   const auto eintragen = [&](std::size_t w, int guete) {
-    for (const Vorkommen& v : vorkommen_[w]) beste[v.formel] = std::min(beste[v.formel], v.rang * 3 + guete);
+    for (const Vorkommen& v : vorkommen_[w])
+      beste[v.formel] = std::min(beste[v.formel], static_cast<int>(v.rang) * 3 + guete);
   };
   const auto anfang = std::lower_bound(woerter_.begin(), woerter_.end(), wort);
   for (auto it = anfang; it != woerter_.end() && it->starts_with(wort); ++it)

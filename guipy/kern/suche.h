@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,14 +40,15 @@ class Suchindex {
   std::vector<Suchtreffer> suche(std::string_view anfrage, std::size_t hoechstens = 20) const;
 
  private:
+  // Packed small: a big file has millions of them. (A formula file of bounded size holds far
+  // fewer than 2^30 formulas.)
   struct Vorkommen {
-    std::size_t formel;  // position in formeln_
-    int rang;
+    std::uint32_t formel : 30;  // position in formeln_
+    std::uint32_t rang : 2;
   };
   struct Formelort {
-    std::size_t eintrag, formel;
+    std::uint32_t eintrag, formel;
   };
-  void aufnehmen(std::string_view text, std::size_t formel, int rang);
   // The best rank per formula that a query word reaches, as a list parallel to formeln_ (3: none).
   std::vector<int> raenge(const std::string& wort) const;
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -247,6 +248,33 @@ class MenueTest : public QObject {
       QVERIFY(fenster.menuBar()->actions().isEmpty());
       QVERIFY(app->lbl_kategorie == nullptr);
     }
+  }
+
+  // A formula file of 10 MB or more shows a progress window while it loads; a small one does not.
+  void fortschritt_bei_grosser_datei() {
+    struct Beobachter : QObject {
+      QStringList gesehen;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->inherits("QProgressDialog"))
+          gesehen << static_cast<QProgressDialog*>(o)->labelText();
+        return false;
+      }
+    } beobachter;
+    qApp->installEventFilter(&beobachter);
+    std::string gross;
+    for (int i = 0; gross.size() < 10u * 1024 * 1024 + 1; ++i)
+      gross += eintrag("Groß/K" + std::to_string(i % 50));
+    for (const auto& [yaml, erwartet] :
+         {std::pair{eintrag("Klein/A"), QStringList{}},
+          std::pair{gross, QStringList{QStringLiteral("Die Formeldatei wird geladen (10 MB) …")}}}) {
+      beobachter.gesehen.clear();
+      test::DatenOrdner ordner(yaml);
+      QMainWindow fenster;
+      VeltrinoApp app(&fenster, ordner.pfad());
+      QVERIFY(app.geladen());
+      QCOMPARE(beobachter.gesehen, erwartet);
+    }
+    qApp->removeEventFilter(&beobachter);
   }
 
   void hilfe_texte() {

@@ -132,6 +132,55 @@ class SpaltenTest : public QObject {
     }
   }
 
+  // 20,000 formulas: widgets exist only for the rows near the view, and yet scrolling, showing a
+  // formula and the keyboard reach every row, each at its place in view.
+  void grosse_kategorie_nur_zeilen_in_sicht() {
+    Sammlung s;
+    for (int i = 0; i < 20000; ++i)
+      s.formeln.push_back(
+          formel("x_" + std::to_string(i) + " = a*b", "a*b", "", "Beschreibung " + std::to_string(i)));
+    FormelSpalte spalte({});
+    spalte.resize(500, 400);
+    spalte.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spalte));
+    spalte.render(s);
+    QCOMPARE(spalte.zeilen(), std::size_t{20000});
+    const auto in_sicht = [&](const QWidget* z) {
+      const QRect r(z->mapTo(spalte.viewport(), QPoint(0, 0)), z->size());
+      return spalte.viewport()->rect().contains(r);
+    };
+    const auto angelegt = [&] { return spalte.container()->findChildren<FormelZeile*>().size(); };
+    QVERIFY2(angelegt() < 100, qPrintable(QString::number(angelegt())));
+    QVERIFY(in_sicht(spalte.container()->findChild<FormelZeile*>(QStringLiteral("formel_zeile_0"))));
+
+    // To the end of the scroll range (it settles as the rows there are measured).
+    QScrollBar* leiste = spalte.verticalScrollBar();
+    for (int i = 0; i < 3; ++i) leiste->setValue(leiste->maximum());
+    const auto* letzte = spalte.container()->findChild<FormelZeile*>(QStringLiteral("formel_zeile_19999"));
+    QVERIFY(letzte);
+    QVERIFY(in_sicht(letzte));
+    QVERIFY2(angelegt() < 100, qPrintable(QString::number(angelegt())));
+
+    FormelZeile* mitte = spalte.zeigen(s.formeln[10000]);
+    QVERIFY(mitte);
+    QCOMPARE(mitte->objectName(), QStringLiteral("formel_zeile_10000"));
+    QVERIFY(in_sicht(mitte));
+    QCOMPARE(mitte->beschreibung()->text(), QStringLiteral("Beschreibung 10000"));
+
+    // ↓ and Tab go on to rows that did not exist a moment ago; ↑ comes back.
+    spalte.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&spalte));
+    mitte->setFocus();
+    for (int i = 0; i < 30; ++i)
+      QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Down);
+    QWidget* fokus = QApplication::focusWidget();
+    QVERIFY(fokus);
+    QCOMPARE(fokus->objectName(), QStringLiteral("formel_zeile_10030"));
+    QVERIFY(in_sicht(fokus));
+    QTest::keyClick(fokus, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("formel_zeile_10029"));
+  }
+
   void tiefgestellter_index() {
     // sigma_z = F/A is σ_z = F/A after the prettifier: σ, a lowered z, " = F/A", 11 cells wide.
     FormelText feld(QStringLiteral("σ_z = F/A"), false, Qt::white);
