@@ -60,10 +60,10 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   posten_.reserve(haupt.size() + zusatz.size() + 1);
   int nummer = 0;
   for (std::size_t i = 0; i < haupt.size(); ++i)
-    posten_.push_back(Posten{*haupt[i], i % 2 == 0, false, nummer++, -1, {}});
+    posten_.push_back(Posten{*haupt[i], i % 2 == 0, false, nummer++, -1, {}, {}});
   if (!zusatz.empty()) {
     posten_.push_back(Posten{});
-    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, true, true, nummer++, -1, {}});
+    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, true, true, nummer++, -1, {}, {}});
   }
 
   breite_ = -1;  // measure afresh
@@ -119,18 +119,25 @@ void FormelSpalte::anlegen(Posten& p) {
 void FormelSpalte::entfernen(Posten& p) {
   for (QWidget* w : p.teile) delete w;
   p.teile.clear();
+  p.hoehen.clear();
 }
 
 // The item's widgets get the width first (a row fits its description to it when it is resized),
 // then the height they need at it.
 int FormelSpalte::messen(Posten& p, int breite) {
   anlegen(p);
-  if (p.hoehe >= 0) return p.hoehe;
+  if (p.hoehe >= 0 && p.hoehen.size() == p.teile.size()) return p.hoehe;
+  if (p.hoehe >= 0) {  // made anew: measured once more, counted once
+    gemessen_summe_ -= p.hoehe;
+    --gemessen_anzahl_;
+  }
+  p.hoehen.clear();
   int summe = 0;
   for (QWidget* w : p.teile) {
     w->resize(breite, std::max(1, w->height()));
-    w->show();
-    summe += hoehe_bei(w, breite);
+    auto* zeile = qobject_cast<FormelZeile*>(w);
+    p.hoehen.push_back(zeile ? zeile->hoehe_fuer(breite) : hoehe_bei(w, breite));
+    summe += p.hoehen.back();
   }
   p.hoehe = summe;
   gemessen_summe_ += summe;
@@ -213,10 +220,10 @@ void FormelSpalte::anordnen() {
     Posten& p = posten_[i];
     if (p.teile.empty()) continue;
     long long y = oben_[i] - wert;
-    for (QWidget* w : p.teile) {
-      const int h = hoehe_bei(w, breite);
-      w->setGeometry(0, static_cast<int>(std::clamp(y, -1000000LL, 1000000LL)), breite, h);
-      y += h;
+    for (std::size_t t = 0; t < p.teile.size(); ++t) {
+      p.teile[t]->setGeometry(0, static_cast<int>(std::clamp(y, -1000000LL, 1000000LL)), breite, p.hoehen[t]);
+      p.teile[t]->show();
+      y += p.hoehen[t];
     }
   }
   container_->show();

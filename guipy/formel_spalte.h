@@ -48,6 +48,7 @@ class FormelSpalte : public QScrollArea {
     int nummer = 0;               // of a row: its object name formel_zeile_<n>
     int hoehe = -1;               // measured at the current width; -1: not yet
     std::vector<QWidget*> teile;  // its widgets, top to bottom, while it exists
+    std::vector<int> hoehen;      // theirs, as measured
   };
 
   void anlegen(Posten& p);

@@ -148,7 +148,7 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   const QFontMetrics fm(beschreibung_->font());
   for (const QString& zeile : beschreibung.split(QLatin1Char('\n')))
     beschreibung_natuerlich_ = std::max(beschreibung_natuerlich_, fm.horizontalAdvance(zeile) + 1);
-  beschreibung_einpassen();
+  beschreibung_einpassen(width());
   beschreibung_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (berechenbar_) {
     textfarbe(beschreibung_, farbe(FARBE_BESCHREIBUNG));
@@ -170,11 +170,11 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
 // Lines wrap at 400 pixels; a shorter text keeps its natural width instead of wrapping early. Beside
 // a long formula the row may have less room than that: the description then wraps within the row
 // instead of running past the column's edge.
-void FormelZeile::beschreibung_einpassen() {
+void FormelZeile::beschreibung_einpassen(int zeilenbreite) {
   constexpr int kUmbruch = 400;
   constexpr int kMindestens = 120;
   int breite = kUmbruch;
-  if (width() > 0) breite = std::min(breite, width() - 15 - 15 - text_->width() - 15);
+  if (zeilenbreite > 0) breite = std::min(breite, zeilenbreite - 15 - 15 - text_->width() - 15);
   breite = std::max(kMindestens, breite);
   beschreibung_->setMinimumWidth(std::min(breite, beschreibung_natuerlich_));
   beschreibung_->setMaximumWidth(breite);
@@ -182,7 +182,14 @@ void FormelZeile::beschreibung_einpassen() {
 
 void FormelZeile::resizeEvent(QResizeEvent* ereignis) {
   QFrame::resizeEvent(ereignis);
-  beschreibung_einpassen();
+  beschreibung_einpassen(width());
+}
+
+int FormelZeile::hoehe_fuer(int breite) {
+  beschreibung_einpassen(breite);
+  layout()->invalidate();
+  const int h = hasHeightForWidth() ? heightForWidth(breite) : -1;
+  return std::max(h >= 0 ? h : sizeHint().height(), minimumSizeHint().height());
 }
 
 bool FormelZeile::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -54,6 +54,9 @@ class FormelZeile : public QFrame {
   // Highlights the row for a moment (a search result shown).
   void hervorheben();
   FormelText* text_feld() const { return text_; }
+  // The height the row needs at `breite` pixels, its description fitted to that width first (also
+  // before the row is shown, when no resize event has reached it yet).
+  int hoehe_fuer(int breite);
   QLabel* beschreibung() const { return beschreibung_; }
 
  protected:
@@ -67,7 +70,7 @@ class FormelZeile : public QFrame {
   void paintEvent(QPaintEvent* ereignis) override;
 
  private:
-  void beschreibung_einpassen();
+  void beschreibung_einpassen(int breite);
   void rahmen_zeigen(const QColor& farbe);  // an invalid colour: no frame
   void oeffnen();
   QColor hintergrund_;

@@ -140,11 +140,21 @@ class SpaltenTest : public QObject {
       s.formeln.push_back(
           formel("x_" + std::to_string(i) + " = a*b", "a*b", "", "Beschreibung " + std::to_string(i)));
     FormelSpalte spalte({});
+    spalte.render(s);  // before it is shown, as at start: the rows are measured without resize events
     spalte.resize(500, 400);
     spalte.show();
     QVERIFY(QTest::qWaitForWindowExposed(&spalte));
-    spalte.render(s);
     QCOMPARE(spalte.zeilen(), std::size_t{20000});
+    // Each row follows the one before it with only its separator line between them.
+    for (int i = 0; i < 5; ++i) {
+      const auto* z = spalte.container()->findChild<FormelZeile*>(QStringLiteral("formel_zeile_%1").arg(i));
+      const auto* n =
+          spalte.container()->findChild<FormelZeile*>(QStringLiteral("formel_zeile_%1").arg(i + 1));
+      QVERIFY(z && n);
+      const int luecke = n->y() - z->geometry().bottom() - 1;
+      QVERIFY2(luecke >= 1 && luecke <= 8,
+               qPrintable(QStringLiteral("Zeile %1: Lücke %2").arg(i).arg(luecke)));
+    }
     const auto in_sicht = [&](const QWidget* z) {
       const QRect r(z->mapTo(spalte.viewport(), QPoint(0, 0)), z->size());
       return spalte.viewport()->rect().contains(r);
