@@ -16,7 +16,9 @@ FormelDB::FormelDB(std::optional<std::filesystem::path> pfad)
 
 void FormelDB::_laden() {
   formeln.clear();
-  formeln = formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad));
+  doppelte_schluessel.clear();
+  formeln =
+      formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad), &doppelte_schluessel);
 }
 
 const Knoten* FormelDB::suche_nach_id(std::string_view formel_id) const {
