@@ -1,5 +1,5 @@
-// Loading a realistic formula file of 10,000 entries (50,000 formulas, 1,000 categories) and
-// building the sorted category list that the menu is made from.
+// Loading a realistic formula file of 10,000 entries (50,000 formulas, 1,000 categories), and one
+// of about 50 MB, and building the sorted category list that the menu is made from.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <yaml.h>
@@ -49,8 +49,10 @@ void LadenUndKategorien(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(datei.inhalt().size()));
+  state.counters["MB"] = static_cast<double>(datei.inhalt().size()) / (1 << 20);
 }
-BENCHMARK(LadenUndKategorien)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 45,000 entries are about 50 MB: far beyond any real collection, well within the file limit.
+BENCHMARK(LadenUndKategorien)->Arg(10000)->Arg(45000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The parts: reading the YAML alone, and the category list on a loaded database.
 void NurYaml(benchmark::State& state) {

@@ -60,6 +60,9 @@ void tabelle_oeffnen(QWidget* eltern, const std::filesystem::path& tabellen_ordn
                      const std::string& datei) {
   const auto pfad = unterpfad(tabellen_ordner, datei);
   std::error_code fehler;
+  // Only a regular file is handed on: a viewer given a pipe would wait on it for good. Its size
+  // is not bounded: the program never reads a table, and material tables as PDF documents run to
+  // many megabytes.
   const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
   if (art != Dateiart::Gewoehnlich) {
     const std::filesystem::path gezeigt = tabellen_ordner / text_als_pfad(datei);

@@ -36,7 +36,8 @@ if(TARGET veltrino-pruefen)
                FEHLER_MUSTER "^veltrino-pruefen: Fehler beim Parsen der YAML-Datei: [^\n]+\n$")
   pruefen_test(datei_fehlt RC 2 ARGUMENTE "${_pd}/gibt_es_nicht.yaml" AUS_MUSTER "^$"
                FEHLER_MUSTER "^veltrino-pruefen: Formeldatei nicht gefunden: [^\n]*/gibt_es_nicht\\.yaml\n$")
-  pruefen_test(verzeichnis RC 2 ARGUMENTE "${_pd}" AUS_MUSTER "^$" FEHLER_MUSTER "^veltrino-pruefen: [^\n]+\n$")
+  pruefen_test(verzeichnis RC 2 ARGUMENTE "${_pd}" AUS_MUSTER "^$"
+               FEHLER_MUSTER "^veltrino-pruefen: Formeldatei nicht gefunden: [^\n]*/pruefen\n\\(keine gewöhnliche Datei\\)\n$")
   pruefen_test(rechenfehler RC 2 ARGUMENTE "${_pd}/rechenfehler.yaml" AUS_MUSTER "^$"
                FEHLER_MUSTER "^veltrino-pruefen: Prüfung abgebrochen in Eintrag 2: Werkstoffe/Härte \\(id: haerte\\): [^\n]+\n$")
 

@@ -7,22 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "fehler.h"
-#include "formeldatei/formel_datenbank.h"
 #include "kern/pfade.h"
 #include "text/text.h"
-#include "validierung/intern.h"
-#include "validierung/loesbar.h"
-#include "validierung/validierung.h"
+#include "validierung/dateipruefung.h"
 
 namespace {
 
 using namespace veltrino;
 
 constexpr int kOhneMeldungen = 0;
-constexpr int kMitMeldungen = 1;
 constexpr int kFehler = 2;
 
 void schreibe(std::FILE* ziel, std::string_view text) { std::fwrite(text.data(), 1, text.size(), ziel); }
@@ -35,7 +29,8 @@ std::string hilfe() {
          "Prüft die Einträge einer Formeldatei auf Vollständigkeit (Stufe 0): fehlende\n"
          "Formeltexte und Beschreibungen, Formeln mit '=' ohne sympy_expression, Ausdrücke\n"
          "ohne ableitbare Ergebnisvariable, Symbole ohne Eintrag in der Formelzeichen-Liste,\n"
-         "ohne Einheit oder mit unlesbarer Einheit, und doppelte Symbole.\n"
+         "ohne Einheit oder mit unlesbarer Einheit, doppelte Symbole und Schlüssel, die in\n"
+         "einer Abbildung doppelt stehen (es gilt der letzte Wert).\n"
          "\n"
          "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
          (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
@@ -90,65 +85,14 @@ std::optional<Optionen> lies_optionen(int argc, char** argv) {
   return o;
 }
 
-std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
-  std::string name = "Eintrag " + ganzzahl_text(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
-  if (const std::string id = eintrag.text_oder("id"); !id.empty()) name += " (id: " + id + ")";
-  return name;
-}
-
 int pruefe_datei(const Optionen& o) {
-  std::optional<FormelDB> db;
-  try {
-    if (o.datei) {
-      db.emplace(std::filesystem::path(*o.datei));
-    } else {
-      // The data directory's file, as the help names it: beside an installed program too.
-      db.emplace(text_als_pfad(daten_pfad()) / "formeln.yaml");
-    }
-  } catch (const DateiNichtGefunden& e) {
-    schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
-    return kFehler;
-  } catch (const WertFehler& e) {
-    schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
-    return kFehler;
-  } catch (const Fehler& e) {
-    schreibe(stderr,
-             std::string("veltrino-pruefen: Formeldatei konnte nicht geladen werden: ") + e.what() + "\n");
-    return kFehler;
-  }
-
-  // The whole report is built before anything is printed: an error ends the check without one.
-  std::string bericht;
-  std::size_t betroffen = 0, warnungen = 0, hinweise = 0;
-  Stufe0Pruefung pruefung;
-  for (std::size_t i = 0; i < db->formeln.size(); ++i) {
-    const Knoten& eintrag = db->formeln[i];
-    std::vector<Meldung> meldungen;
-    try {
-      meldungen = pruefung.pruefe(eintrag);
-      if (o.loesbar) {
-        for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
-      }
-    } catch (const Fehler& e) {
-      schreibe(stderr, "veltrino-pruefen: Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " +
-                           e.what() + "\n");
-      return kFehler;
-    }
-    if (meldungen.empty()) continue;
-    ++betroffen;
-    bericht += eintrag_name(eintrag, i + 1) + "\n";
-    for (const Meldung& m : meldungen) {
-      if (m.level == Stufe::Warnung) ++warnungen;
-      if (m.level == Stufe::Hinweis) ++hinweise;
-      bericht += "  " + std::string(text(m.level)) + ": " + m.meldung + "\n";
-    }
-    bericht += "\n";
-  }
-  bericht += "Einträge geprüft: " + ganzzahl_text(db->formeln.size()) +
-             ", mit Meldungen: " + ganzzahl_text(betroffen) + ", Warnungen: " + ganzzahl_text(warnungen) +
-             ", Hinweise: " + ganzzahl_text(hinweise) + "\n";
-  schreibe(stdout, bericht);
-  return betroffen == 0 ? kOhneMeldungen : kMitMeldungen;
+  // Without DATEI the data directory's file, as the help names it: beside an installed program too.
+  const std::filesystem::path pfad =
+      o.datei ? std::filesystem::path(*o.datei) : text_als_pfad(daten_pfad()) / "formeln.yaml";
+  const Dateipruefung ergebnis = pruefe_formeldatei(pfad, o.loesbar);
+  if (!ergebnis.fehler.empty()) schreibe(stderr, "veltrino-pruefen: " + ergebnis.fehler + "\n");
+  schreibe(stdout, ergebnis.bericht);
+  return ergebnis.rueckgabe;
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ FormelDB::FormelDB(const std::filesystem::path& pfad, const Fortschritt& fortsch
 
 void FormelDB::_laden(const Fortschritt& fortschritt) {
   formeln.clear();
-  formeln = formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad), fortschritt);
+  doppelte_schluessel.clear();
+  formeln = formeldatei_lesen(formeldatei_einlesen(text_als_pfad(dateipfad), dateipfad), &doppelte_schluessel,
+                              fortschritt);
 }
 
 const Knoten* FormelDB::suche_nach_id(std::string_view formel_id) const {

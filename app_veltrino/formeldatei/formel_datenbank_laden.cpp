@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "fehler.h"
@@ -56,9 +57,31 @@ void utf8_pruefen(std::string_view inhalt) {
   }
 }
 
+// "UTF-16" or "UTF-32" for text in one of these, told by its byte order mark or, without one, by
+// the zero bytes that stand beside an ASCII first character (YAML text holds no zero byte);
+// nullptr for anything else.
+const char* breite_kodierung(std::string_view b) {
+  using namespace std::string_view_literals;
+  if (b.starts_with("\xFF\xFE\0\0"sv) || b.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+  if (b.starts_with("\xFF\xFE"sv) || b.starts_with("\xFE\xFF"sv)) return "UTF-16";
+  if (b.size() >= 4 && (b.substr(1, 3) == "\0\0\0"sv) != (b.substr(0, 3) == "\0\0\0"sv)) return "UTF-32";
+  if (b.size() >= 2 && (b[0] == '\0') != (b[1] == '\0')) return "UTF-16";
+  return nullptr;
+}
+
+constexpr std::uintmax_t MB = std::uintmax_t{1} << 20;
+
+// In whole megabytes, rounded up: a file one byte over the limit does not read as the limit.
+std::string megabyte(std::uintmax_t bytes) { return ganzzahl_text(bytes / MB + (bytes % MB != 0)); }
+
+[[noreturn]] void zu_gross(std::uintmax_t groesse, std::uintmax_t hoechstens, const std::string& name) {
+  throw LeseFehler("Formeldatei zu groß (" + megabyte(groesse) + " MB, höchstens " + megabyte(hoechstens) +
+                   " MB): " + name);
+}
+
 }  // namespace
 
-std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige) {
+std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige, std::uintmax_t hoechstens) {
   const std::string name(anzeige);
   std::error_code ec;
   fs::file_status status = fs::status(pfad, ec);
@@ -70,11 +93,12 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige)
     }
     throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
   }
-  if (fs::is_directory(status)) throw LeseFehler("Die Formeldatei ist ein Verzeichnis, keine Datei: " + name);
-  // A device or a pipe could deliver without end.
-  if (!fs::is_regular_file(status)) {
-    throw LeseFehler("Die Formeldatei ist keine gewöhnliche Datei (Gerät, Pipe oder Socket): " + name);
-  }
+  // A directory holds no formulas, and a pipe or a device could block the program or deliver
+  // without end: such a path is not opened at all, as with sketches and tables.
+  if (!fs::is_regular_file(status))
+    throw DateiNichtGefunden("Formeldatei nicht gefunden: " + name + "\n(keine gewöhnliche Datei)");
+  std::uintmax_t groesse = fs::file_size(pfad, ec);
+  if (!ec && groesse > hoechstens) zu_gross(groesse, hoechstens, name);
 
   errno = 0;
   std::ifstream ein(pfad, std::ios::binary);
@@ -86,25 +110,29 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige)
     throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
   }
   std::string inhalt;
-  std::error_code groesse_fehler;
-  std::uintmax_t groesse = fs::file_size(pfad, groesse_fehler);
-  if (!groesse_fehler) inhalt.reserve(static_cast<std::size_t>(groesse));
+  if (!ec) inhalt.reserve(static_cast<std::size_t>(groesse));
   std::vector<char> puffer(1 << 16);
   while (ein) {
     ein.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     inhalt.append(puffer.data(), static_cast<std::size_t>(ein.gcount()));
+    // A file that grows while it is read is bounded all the same.
+    if (inhalt.size() > hoechstens) zu_gross(inhalt.size(), hoechstens, name);
   }
   if (ein.bad()) throw LeseFehler("Die Formeldatei konnte nicht gelesen werden: " + name);
   return inhalt;
 }
 
-std::vector<Knoten> formeldatei_lesen(std::string_view inhalt, const Fortschritt& fortschritt) {
-  // Editors on Windows like to start UTF-8 with a byte order mark: skipped. UTF-16 is named as such.
+std::vector<Knoten> formeldatei_lesen(std::string_view inhalt,
+                                      std::vector<DoppelterSchluessel>* doppelte_schluessel,
+                                      const Fortschritt& fortschritt) {
+  // Editors on Windows like to start UTF-8 with a byte order mark: skipped. UTF-16 and UTF-32
+  // are named as such.
   if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.remove_prefix(3);
-  if (inhalt.starts_with("\xFF\xFE") || inhalt.starts_with("\xFE\xFF"))
-    throw LeseFehler("UTF-16 erkannt: bitte als UTF-8 speichern");
+  if (const char* kodierung = breite_kodierung(inhalt))
+    throw LeseFehler(std::string(kodierung) + " erkannt: bitte als UTF-8 speichern");
   utf8_pruefen(inhalt);
   YamlDokument dok = yaml_lesen(inhalt, fortschritt);
+  if (doppelte_schluessel != nullptr) *doppelte_schluessel = std::move(dok.doppelte_schluessel);
   if (dok.leer) return {};
   if (!dok.wurzel.ist_liste()) {
     std::string gefunden = dok.wurzel.ist_abbildung() ? "eine Abbildung" : "ein einzelner Wert";

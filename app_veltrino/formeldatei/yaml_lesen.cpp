@@ -1,4 +1,4 @@
-// Builds the generic tree from libyaml's events; see daten_yaml.h for the rules.
+// Builds the generic tree from libyaml's events; see yaml_lesen.h for the rules.
 #include "formeldatei/yaml_lesen.h"
 
 #include <yaml.h>
@@ -68,8 +68,10 @@ struct Rahmen {
   yaml_mark_t anfang{};
   Knoten::Liste liste;
   Knoten::Abbildung abbildung;
+  std::vector<std::size_t> zeilen;      // the line of each pair of `abbildung`
   std::vector<Knoten> zusammenfuehren;  // the values of "<<" keys, in order
   std::optional<std::string> schluessel;
+  std::size_t schluessel_zeile = 0;
   bool schluessel_ist_merge = false;
   Mass mass;
 };
@@ -173,6 +175,12 @@ class Aufbau {
     }
     dok.wurzel = std::move(wurzel_->knoten);
     dok.leer = wurzel_falsch_;
+    // Mappings end inside out; a report reads top down.
+    std::stable_sort(doppelt_.begin(), doppelt_.end(),
+                     [](const DoppelterSchluessel& a, const DoppelterSchluessel& b) {
+                       return a.zeilen.front() < b.zeilen.front();
+                     });
+    dok.doppelte_schluessel = std::move(doppelt_);
     return dok;
   }
 
@@ -211,6 +219,7 @@ class Aufbau {
       Rahmen& r = oben();
       r.schluessel_ist_merge = schlicht && wert == "<<";
       r.schluessel = std::string(wert);
+      r.schluessel_zeile = e.start_mark.line + 1;
       if (!anker.empty()) anker_.emplace(anker, Fertig{Knoten::aus_text(std::string(wert)), Mass{}});
       return;
     }
@@ -237,6 +246,7 @@ class Aufbau {
       const Knoten& k = it->second.knoten;
       if (!k.ist_text() && !k.ist_null()) schluessel_fehler(e.start_mark);
       oben().schluessel = k.text();
+      oben().schluessel_zeile = e.start_mark.line + 1;
       oben().schluessel_ist_merge = false;
       return;
     }
@@ -263,6 +273,7 @@ class Aufbau {
     r.anfang = e.start_mark;
     r.liste.clear();
     r.abbildung.clear();
+    r.zeilen.clear();
     r.zusammenfuehren.clear();
     r.schluessel.reset();
     r.schluessel_ist_merge = false;
@@ -319,6 +330,7 @@ class Aufbau {
       r.zusammenfuehren.push_back(std::move(k));
     } else {
       r.abbildung.emplace_back(std::move(*r.schluessel), std::move(k));
+      r.zeilen.push_back(r.schluessel_zeile);
     }
     r.schluessel.reset();
     r.schluessel_ist_merge = false;
@@ -339,8 +351,9 @@ class Aufbau {
   // The mapping of a frame: merged keys first, then its own; a key given twice keeps its first
   // place and takes its last value.
   Knoten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
+    const bool doppelt = doppelte_merken(r);
     if (r.zusammenfuehren.empty()) {
-      eindeutig_machen(r.abbildung);
+      if (doppelt) eindeutig_machen(r.abbildung);
       return Knoten::aus_abbildung(genau(r.abbildung));
     }
     Knoten::Abbildung alle;
@@ -359,19 +372,52 @@ class Aufbau {
       }
     }
     std::move(r.abbildung.begin(), r.abbildung.end(), std::back_inserter(alle));
-    eindeutig_machen(alle);
+    if (hat_doppelte(alle)) eindeutig_machen(alle);
     return Knoten::aus_abbildung(std::move(alle));
   }
 
-  static void eindeutig_machen(Knoten::Abbildung& a) {
+  static bool hat_doppelte(const Knoten::Abbildung& a) {
     constexpr std::size_t KLEIN = 16;
     if (a.size() <= KLEIN) {
-      bool doppelt = false;
-      for (std::size_t i = 1; i < a.size() && !doppelt; ++i) {
-        for (std::size_t j = 0; j < i && !doppelt; ++j) doppelt = a[i].first == a[j].first;
+      for (std::size_t i = 1; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (a[i].first == a[j].first) return true;
+        }
       }
-      if (!doppelt) return;
+      return false;
     }
+    std::unordered_set<std::string_view> gesehen;
+    gesehen.reserve(a.size());
+    for (const auto& paar : a) {
+      if (!gesehen.insert(paar.first).second) return true;
+    }
+    return false;
+  }
+
+  // Records the keys that the frame's own text writes more than once, with their lines; true when
+  // there are any.
+  bool doppelte_merken(const Rahmen& r) {
+    if (!hat_doppelte(r.abbildung)) return false;
+    std::optional<std::size_t> platz;
+    if (tiefe_ >= 2 && stapel_[0].ist_liste) platz = stapel_[0].liste.size();
+    std::unordered_map<std::string_view, std::size_t> erstes;  // key -> its record in `alle`
+    std::vector<DoppelterSchluessel> alle;
+    for (std::size_t i = 0; i < r.abbildung.size(); ++i) {
+      const auto [it, neu] = erstes.emplace(r.abbildung[i].first, alle.size());
+      if (neu) {
+        alle.push_back({r.abbildung[i].first, {r.zeilen[i]}, platz});
+      } else {
+        alle[it->second].zeilen.push_back(r.zeilen[i]);
+      }
+    }
+    for (DoppelterSchluessel& d : alle) {
+      if (d.zeilen.size() > 1) doppelt_.push_back(std::move(d));
+    }
+    return true;
+  }
+
+  // Each key once, in the place of its first pair, with the value of its last.
+  static void eindeutig_machen(Knoten::Abbildung& a) {
     std::unordered_map<std::string, std::size_t> platz;
     Knoten::Abbildung ergebnis;
     ergebnis.reserve(a.size());
@@ -394,6 +440,7 @@ class Aufbau {
   bool wurzel_falsch_ = false;
   std::uint64_t geschrieben_ = 0;  // nodes the text writes (scalars, collections, aliases)
   std::uint64_t arbeit_ = 0;       // pairs copied by merge keys
+  std::vector<DoppelterSchluessel> doppelt_;
 };
 
 }  // namespace

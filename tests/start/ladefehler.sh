@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The desktop program in a real window: with a formula file that cannot be loaded it shows the
-# error box, and once that is closed it ends with exit code 1 (not 0, which would read as success).
+# The desktop program in a real window: with a formula file that cannot be loaded (broken YAML, a
+# pipe that no one writes to, a file far over the size limit) it shows the error box, and once that
+# is closed it ends with exit code 1 (not 0, which would read as success). A program that waited
+# on the pipe would never show the box.
 # Arguments: the program. Needs xvfb-run and xdotool.
 set -euo pipefail
 programm=$1
@@ -9,18 +11,29 @@ trap 'rm -rf "$tmp"' EXIT
 # An installed tree: the program finds <prefix>/share/veltrino/daten beside its bin/.
 mkdir -p "$tmp/bin" "$tmp/share/veltrino/daten"
 cp "$programm" "$tmp/bin/veltrino"
-printf -- '- kategorie: [kaputt\n' >"$tmp/share/veltrino/daten/formeln.yaml"
+datei="$tmp/share/veltrino/daten/formeln.yaml"
 
-rc=0
-timeout 120 xvfb-run -a bash -c '
-  QT_QPA_PLATFORM=xcb "$1" &
-  pid=$!
-  # The box "Fehler" appears; give it the keyboard and press Return.
-  xdotool search --sync --name "^Fehler$" windowfocus --sync key Return 2>/dev/null || true
-  wait "$pid"
-' _ "$tmp/bin/veltrino" || rc=$?
-if [[ $rc -ne 1 ]]; then
-  echo "Rückgabewert $rc, erwartet 1" >&2
-  exit 1
-fi
-echo "Ladefehler: Rückgabewert 1"
+fehler=0
+for fall in yaml pipe riesig; do
+  rm -f "$datei"
+  case $fall in
+    yaml) printf -- '- kategorie: [kaputt\n' >"$datei" ;;
+    pipe) mkfifo "$datei" ;;
+    riesig) truncate -s 300M "$datei" ;;  # sparse: costs no disk
+  esac
+  rc=0
+  timeout 120 xvfb-run -a bash -c '
+    QT_QPA_PLATFORM=xcb "$1" &
+    pid=$!
+    # The box "Fehler" appears; give it the keyboard and press Return.
+    xdotool search --sync --name "^Fehler$" windowfocus --sync key Return 2>/dev/null || true
+    wait "$pid"
+  ' _ "$tmp/bin/veltrino" || rc=$?
+  if [[ $rc -ne 1 ]]; then
+    echo "$fall: Rückgabewert $rc, erwartet 1" >&2
+    fehler=1
+  else
+    echo "Ladefehler $fall: Rückgabewert 1"
+  fi
+done
+exit $fehler

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "bildansicht.h"
+#include "feindliche_daten.h"
 #include "gui_veltrino.h"
 #include "hilfen.h"
 
@@ -37,33 +38,6 @@ QStringList texte(const QList<QLabel*>& labels) {
 }
 
 }  // namespace
-
-// A PNG file whose header claims the given size, with a token of data: a reader learns the size
-// without decoding anything.
-QByteArray png_kopf(quint32 breite, quint32 hoehe) {
-  auto be32 = [](QByteArray& a, quint32 v) {
-    for (int s = 24; s >= 0; s -= 8) a.append(static_cast<char>((v >> s) & 0xFF));
-  };
-  auto chunk = [&](QByteArray& png, const QByteArray& art_und_daten) {
-    quint32 crc = 0xFFFFFFFF;
-    for (const char c : art_und_daten) {
-      crc ^= static_cast<quint8>(c);
-      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    be32(png, static_cast<quint32>(art_und_daten.size() - 4));
-    png.append(art_und_daten);
-    be32(png, ~crc);
-  };
-  QByteArray ihdr("IHDR");
-  be32(ihdr, breite);
-  be32(ihdr, hoehe);
-  ihdr.append("\x08\x06\x00\x00\x00", 5);  // 8 bit RGBA
-  QByteArray png("\x89PNG\r\n\x1a\n", 8);
-  chunk(png, ihdr);
-  chunk(png, QByteArray("IDAT\x78\x9c", 6));
-  chunk(png, QByteArray("IEND"));
-  return png;
-}
 
 class FussTest : public QObject {
   Q_OBJECT
@@ -193,7 +167,7 @@ class FussTest : public QObject {
         "  tabellen: [{datei: rohr.pdf, titel: Rohr}]\n");
     QVERIFY(::mkfifo((ordner.pfad() / "bilder" / "rohr.png").c_str(), 0600) == 0);
     QVERIFY(::mkfifo((ordner.pfad() / "tabellen" / "rohr.pdf").c_str(), 0600) == 0);
-    ordner.schreibe("bilder/riese.png", png_kopf(30000, 30000));
+    ordner.schreibe("bilder/riese.png", QByteArray::fromStdString(test::png_kopf(30000, 30000)));
     QMainWindow fenster;
     VeltrinoApp app(&fenster, ordner.pfad());  // returns: nothing waits on the pipe
     QStringList fehler;

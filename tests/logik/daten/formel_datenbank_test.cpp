@@ -1,8 +1,10 @@
 // Loading formula files from disk and the queries of FormelDB.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,8 @@
 
 #include "fehler.h"
 #include "formeldatei/formel_datenbank.h"
+#include "logik/daten/drucken.h"
+#include "logik/daten/temp_datei.h"
 
 namespace veltrino {
 namespace {
@@ -65,18 +69,59 @@ TEST(FormelDBLaden, FehlendeDateiNenntDenPfad) {
   EXPECT_EQ(meldung_von(pfad), "Formeldatei nicht gefunden: " + pfad.string());
 }
 
-TEST(FormelDBLaden, VerzeichnisIstKeineDatei) {
-  fs::path pfad = fixture("");
-  EXPECT_THROW(FormelDB{pfad}, LeseFehler);
-  EXPECT_EQ(meldung_von(pfad), "Die Formeldatei ist ein Verzeichnis, keine Datei: " + pfad.string());
+// A directory, a pipe or a device is no file to read: not found, and said why. A pipe is never
+// opened (opening it would wait for a writer for good).
+TEST(FormelDBLaden, NurGewoehnlicheDateien) {
+  const fs::path ordner = fs::temp_directory_path() / ("veltrino_art_" + std::to_string(getpid()));
+  fs::create_directories(ordner / "ordner.yaml");
+  ASSERT_EQ(mkfifo((ordner / "rohr.yaml").c_str(), 0600), 0);
+  fs::create_symlink(ordner / "rohr.yaml", ordner / "verweis.yaml");
+  std::vector<fs::path> pfade = {ordner / "ordner.yaml", ordner / "rohr.yaml", ordner / "verweis.yaml"};
+  if (fs::exists("/dev/zero")) pfade.emplace_back("/dev/zero");
+  for (const fs::path& pfad : pfade) {
+    EXPECT_THROW(FormelDB{pfad}, DateiNichtGefunden) << pfad;
+    EXPECT_EQ(meldung_von(pfad),
+              "Formeldatei nicht gefunden: " + pfad.string() + "\n(keine gewöhnliche Datei)");
+  }
+  fs::remove_all(ordner);
 }
 
-TEST(FormelDBLaden, GeraetIstKeineGewoehnlicheDatei) {
-  fs::path pfad = "/dev/zero";
-  if (!fs::exists(pfad)) GTEST_SKIP() << "kein /dev/zero";
-  EXPECT_THROW(FormelDB{pfad}, LeseFehler);
-  EXPECT_EQ(meldung_von(pfad),
-            "Die Formeldatei ist keine gewöhnliche Datei (Gerät, Pipe oder Socket): " + pfad.string());
+// Bounded before it is opened: the file's size against the limit, in whole megabytes rounded up.
+TEST(FormelDBLaden, HoechstensEineGrenzeGross) {
+  test::TempDatei datei("- {kategorie: K}\n");
+  const std::string name = datei.pfad().string();
+  constexpr std::uintmax_t MB = 1 << 20;
+  struct Fall {
+    std::uintmax_t groesse;
+    std::uintmax_t grenze;
+    std::string meldung;  // empty: read
+  };
+  const Fall faelle[] = {
+      {MB, MB, ""},
+      {MB + 1, MB, "Formeldatei zu groß (2 MB, höchstens 1 MB): " + name},
+      {3 * MB, 2 * MB, "Formeldatei zu groß (3 MB, höchstens 2 MB): " + name},
+  };
+  for (const Fall& f : faelle) {
+    fs::resize_file(datei.pfad(), f.groesse);  // sparse: costs no disk
+    try {
+      EXPECT_EQ(formeldatei_einlesen(datei.pfad(), name, f.grenze).size(), f.groesse);
+      EXPECT_EQ(f.meldung, "") << f.groesse;
+    } catch (const LeseFehler& e) {
+      EXPECT_EQ(e.what(), f.meldung) << f.groesse;
+    }
+  }
+  // The program's own limit, 256 MB.
+  fs::resize_file(datei.pfad(), 300 * MB);
+  EXPECT_THROW(FormelDB{datei.pfad()}, LeseFehler);
+  EXPECT_EQ(meldung_von(datei.pfad()), "Formeldatei zu groß (300 MB, höchstens 256 MB): " + name);
+}
+
+TEST(FormelDBLaden, DoppelteSchluesselGeltenMitIhremLetztenWert) {
+  test::TempDatei datei("- kategorie: A\n- kategorie: B\n  id: x\n  kategorie: C\n");
+  FormelDB db(datei.pfad());
+  ASSERT_EQ(db.anzahl(), 2u);
+  EXPECT_EQ(db.formeln[1].text_oder("kategorie"), "C");
+  EXPECT_EQ(db.doppelte_schluessel, (std::vector<DoppelterSchluessel>{{"kategorie", {2, 4}, 1}}));
 }
 
 // The message of loading `pfad` as an unprivileged user: as root, in a child process that gives
@@ -196,17 +241,31 @@ TEST_F(BeispielDB, SucheNachId) {
 namespace veltrino {
 namespace {
 
-// A byte order mark at the start of a UTF-8 file is skipped; UTF-16 gets a message that names it.
+// A byte order mark at the start of a UTF-8 file is skipped; UTF-16 and UTF-32 get a message that
+// names them, with a byte order mark or without one.
 TEST(FormeldateiLesen, ByteOrderMarkUndUtf16) {
   const std::vector<Knoten> mit_bom = formeldatei_lesen("\xEF\xBB\xBF- kategorie: K\n  id: a\n");
   ASSERT_EQ(mit_bom.size(), 1u);
   EXPECT_EQ(mit_bom[0].text_oder("kategorie"), "K");
-  for (const std::string& utf16 : {std::string("\xFF\xFE-\0 \0", 6), std::string("\xFE\xFF\0-\0 ", 6)}) {
+  struct Fall {
+    std::string bytes;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {std::string("\xFF\xFE-\0 \0", 6), "UTF-16 erkannt: bitte als UTF-8 speichern"},
+      {std::string("\xFE\xFF\0-\0 ", 6), "UTF-16 erkannt: bitte als UTF-8 speichern"},
+      {std::string("-\0 \0k\0", 6), "UTF-16 erkannt: bitte als UTF-8 speichern"},
+      {std::string("\0#\0 ", 4), "UTF-16 erkannt: bitte als UTF-8 speichern"},
+      {std::string("\xFF\xFE\0\0-\0\0\0", 8), "UTF-32 erkannt: bitte als UTF-8 speichern"},
+      {std::string("\0\0\xFE\xFF\0\0\0-", 8), "UTF-32 erkannt: bitte als UTF-8 speichern"},
+      {std::string("-\0\0\0 \0\0\0", 8), "UTF-32 erkannt: bitte als UTF-8 speichern"},
+  };
+  for (const Fall& f : faelle) {
     try {
-      formeldatei_lesen(utf16);
-      ADD_FAILURE() << "kein Fehler";
+      formeldatei_lesen(f.bytes);
+      ADD_FAILURE() << "kein Fehler: " << testing::PrintToString(f.bytes);
     } catch (const LeseFehler& e) {
-      EXPECT_STREQ(e.what(), "UTF-16 erkannt: bitte als UTF-8 speichern");
+      EXPECT_STREQ(e.what(), f.meldung) << testing::PrintToString(f.bytes);
     }
   }
 }

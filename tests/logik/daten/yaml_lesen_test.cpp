@@ -2,12 +2,14 @@
 // levels are an empty collection, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fehler.h"
 #include "formeldatei/formel_datenbank.h"
 #include "formeldatei/yaml_lesen.h"
+#include "logik/daten/drucken.h"
 
 namespace veltrino {
 namespace {
@@ -89,6 +91,48 @@ TEST(YamlLesen, AliasTeiltDenKnoten) {
   EXPECT_FALSE(yaml_lesen("- [a]\n- [a]\n")
                    .wurzel.elemente()[0]
                    .teilt_mit(yaml_lesen("- [a]\n- [a]\n").wurzel.elemente()[1]));
+}
+
+// A key that one mapping writes twice is recorded with every line that writes it and the item of
+// the top-level list that holds it; the mapping keeps the last value in the first key's place.
+TEST(YamlLesen, DoppelteSchluessel) {
+  struct Fall {
+    const char* yaml;
+    const char* bild;  // the tree
+    std::vector<DoppelterSchluessel> doppelt;
+  };
+  const Fall faelle[] = {
+      {"- kategorie: K\n  id: a\n  id: b\n", "[{kategorie: 'K', id: 'b'}]", {{"id", {2, 3}, 0}}},
+      {"- kategorie: K\n- kategorie: L\n  formeln:\n    - bedeutung: a\n      typ: x\n      bedeutung: b\n"
+       "      bedeutung: c\n",
+       "[{kategorie: 'K'}, {kategorie: 'L', formeln: [{bedeutung: 'c', typ: 'x'}]}]",
+       {{"bedeutung", {4, 6, 7}, 1}}},
+      {"- {a: 1, b: 2, a: 3}\n", "[{a: '3', b: '2'}]", {{"a", {1, 1}, 0}}},
+      // Quoting does not make another key; a key through an alias is the anchor's text.
+      {"- &k a\n- {a: 1, 'a': 2}\n- {*k : 1,\n   a: 2}\n",
+       "['a', {a: '2'}, {a: '2'}]",
+       {{"a", {2, 2}, 1}, {"a", {3, 4}, 2}}},
+      // A mapping used through an alias is recorded once, where its text is.
+      {"- &m {x: 1, x: 2}\n- *m\n", "[{x: '2'}, {x: '2'}]", {{"x", {1, 1}, 0}}},
+      // Overriding a merged key is what merging is for; two merged mappings sharing a key, too.
+      {"- &a {x: 1}\n- &b {x: 2}\n- {<<: [*a, *b], x: 3}\n", "[{x: '1'}, {x: '2'}, {x: '3'}]", {}},
+      {"{a: 1, a: 2}", "{a: '2'}", {{"a", {1, 1}, std::nullopt}}},
+      {"- {a: 1, b: 2}\n- {a: 1, b: 2}\n", "[{a: '1', b: '2'}, {a: '1', b: '2'}]", {}},
+  };
+  for (const Fall& f : faelle) {
+    YamlDokument dok;
+    ASSERT_NO_THROW(dok = yaml_lesen(f.yaml)) << f.yaml;
+    EXPECT_EQ(bild(dok.wurzel), f.bild) << f.yaml;
+    EXPECT_EQ(dok.doppelte_schluessel, f.doppelt) << f.yaml;
+  }
+  // Many keys (beyond the small mappings' quadratic search), one of them twice.
+  std::string gross = "- {";
+  for (int i = 0; i < 100; ++i) gross += "k" + std::to_string(i) + ": v, ";
+  gross += "\n   k7: w}\n";
+  const YamlDokument dok = yaml_lesen(gross);
+  EXPECT_EQ(dok.doppelte_schluessel, (std::vector<DoppelterSchluessel>{{"k7", {1, 2}, 0}}));
+  EXPECT_EQ(dok.wurzel.elemente()[0].eintraege().size(), 100u);
+  EXPECT_EQ(dok.wurzel.elemente()[0].text_oder("k7"), "w");
 }
 
 TEST(YamlLesen, LeereOderFalscheObersteEbeneIstLeereSammlung) {

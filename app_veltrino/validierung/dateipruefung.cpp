@@ -1,0 +1,104 @@
+#include "validierung/dateipruefung.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fehler.h"
+#include "formeldatei/formel_datenbank.h"
+#include "text/text.h"
+#include "validierung/loesbar.h"
+
+namespace veltrino {
+
+namespace {
+
+constexpr int OHNE_MELDUNGEN = 0;
+constexpr int MIT_MELDUNGEN = 1;
+constexpr int FEHLER = 2;
+
+std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
+  std::string name = "Eintrag " + ganzzahl_text(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
+  if (const std::string id = eintrag.text_oder("id"); !id.empty()) name += " (id: " + id + ")";
+  return name;
+}
+
+Dateipruefung fehlschlag(std::string fehler) { return {FEHLER, {}, std::move(fehler)}; }
+
+}  // namespace
+
+Meldung doppelter_schluessel_meldung(const DoppelterSchluessel& doppelt) {
+  std::vector<std::size_t> zeilen;  // each line once (a flow mapping may write a key twice in one)
+  for (const std::size_t z : doppelt.zeilen) {
+    if (zeilen.empty() || zeilen.back() != z) zeilen.push_back(z);
+  }
+  std::string stellen = zeilen.size() == 1 ? "Zeile " : "Zeilen ";
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (i > 0) stellen += i + 1 == zeilen.size() ? " und " : ", ";
+    stellen += ganzzahl_text(zeilen[i]);
+  }
+  const std::size_t anzahl = doppelt.zeilen.size();
+  std::string text = "Schlüssel '" + doppelt.schluessel + "' " +
+                     (anzahl == 2 ? std::string("doppelt") : ganzzahl_text(anzahl) + "-fach") + " (" +
+                     stellen + ") – es gilt ";
+  text += zeilen.size() == 1 ? std::string("der letzte Wert")
+                             : "der Wert aus Zeile " + ganzzahl_text(zeilen.back());
+  text += anzahl == 2 ? ", der frühere wird übergangen." : ", die früheren werden übergangen.";
+  return {Stufe::Warnung, std::move(text)};
+}
+
+Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar) {
+  std::optional<FormelDB> db;
+  try {
+    db.emplace(pfad);
+  } catch (const DateiNichtGefunden& e) {
+    return fehlschlag(e.what());
+  } catch (const WertFehler& e) {
+    return fehlschlag(e.what());
+  } catch (const Fehler& e) {
+    return fehlschlag(std::string("Formeldatei konnte nicht geladen werden: ") + e.what());
+  }
+
+  // The keys written twice, by the entry that holds them (the top level is a list once loaded).
+  std::map<std::size_t, std::vector<Meldung>> doppelt;
+  for (const DoppelterSchluessel& d : db->doppelte_schluessel)
+    doppelt[d.oberster_platz.value_or(0)].push_back(doppelter_schluessel_meldung(d));
+
+  // The whole report is built before anything is printed: an error ends the check without one.
+  Dateipruefung ergebnis;
+  std::size_t betroffen = 0, warnungen = 0, hinweise = 0;
+  Stufe0Pruefung pruefung;
+  for (std::size_t i = 0; i < db->formeln.size(); ++i) {
+    const Knoten& eintrag = db->formeln[i];
+    std::vector<Meldung> meldungen;
+    if (const auto it = doppelt.find(i); it != doppelt.end()) meldungen = std::move(it->second);
+    try {
+      for (Meldung& m : pruefung.pruefe(eintrag)) meldungen.push_back(std::move(m));
+      if (loesbar) {
+        for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
+      }
+    } catch (const Fehler& e) {
+      return fehlschlag("Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " + e.what());
+    }
+    if (meldungen.empty()) continue;
+    ++betroffen;
+    ergebnis.bericht += eintrag_name(eintrag, i + 1) + "\n";
+    for (const Meldung& m : meldungen) {
+      if (m.level == Stufe::Warnung) ++warnungen;
+      if (m.level == Stufe::Hinweis) ++hinweise;
+      ergebnis.bericht += "  " + std::string(text(m.level)) + ": " + m.meldung + "\n";
+    }
+    ergebnis.bericht += "\n";
+  }
+  ergebnis.bericht += "Einträge geprüft: " + ganzzahl_text(db->formeln.size()) +
+                      ", mit Meldungen: " + ganzzahl_text(betroffen) +
+                      ", Warnungen: " + ganzzahl_text(warnungen) + ", Hinweise: " + ganzzahl_text(hinweise) +
+                      "\n";
+  ergebnis.rueckgabe = betroffen == 0 ? OHNE_MELDUNGEN : MIT_MELDUNGEN;
+  return ergebnis;
+}
+
+}  // namespace veltrino

@@ -1,0 +1,30 @@
+// The check of a whole formula file as veltrino-pruefen runs it: load the file, check every entry,
+// and write the report, grouped by entry, with a summary line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "formeldatei/yaml_lesen.h"
+#include "validierung/validierung.h"
+
+namespace veltrino {
+
+struct Dateipruefung {
+  // 0 without messages, 1 with messages, 2 when the file cannot be loaded or the check ends with
+  // an error.
+  int rueckgabe = 0;
+  std::string bericht;  // the report; empty after an error
+  std::string fehler;   // what went wrong, one message without the program's name; empty without
+};
+
+// Loads `pfad` and checks each entry: keys written twice in one of its mappings, the stage-0
+// check, and with `loesbar` the solvability for every variable.
+Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar);
+
+// The warning for a key written more than once in one mapping, naming its lines and the one
+// whose value counts: "Schlüssel 'einheit' doppelt (Zeilen 5 und 7) – es gilt der Wert aus
+// Zeile 7, der frühere wird übergangen."
+Meldung doppelter_schluessel_meldung(const DoppelterSchluessel& doppelt);
+
+}  // namespace veltrino

@@ -1,0 +1,102 @@
+// The checker on hostile data directories: the same table as the window's test, with the checker's
+// exit code and its messages, or its error for a formula file that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "feindliche_daten.h"
+#include "logik/daten/temp_datei.h"
+#include "validierung/dateipruefung.h"
+
+namespace veltrino {
+namespace {
+
+// The message lines of a report ("  warnung: ..."), without their indentation.
+std::vector<std::string> meldungszeilen(const std::string& bericht) {
+  std::vector<std::string> zeilen;
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = bericht.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+    if (bericht.compare(anfang, 2, "  ") == 0)
+      zeilen.push_back(bericht.substr(anfang + 2, ende - anfang - 2));
+  }
+  return zeilen;
+}
+
+TEST(Dateipruefung, FeindlicheDaten) {
+  for (const test::FeindlicheDaten& f : test::feindliche_daten()) {
+    SCOPED_TRACE(f.name);
+    const test::FeindlicherOrdner ordner(f);
+    const Dateipruefung ergebnis = pruefe_formeldatei(ordner.pfad() / "formeln.yaml", false);
+    EXPECT_EQ(ergebnis.rueckgabe, f.pruefen_rc);
+    std::vector<std::string> erwartet;
+    for (const std::string& z : f.pruefen) erwartet.push_back(test::mit_daten(z, ordner.pfad()));
+    if (f.pruefen_rc == 2) {
+      EXPECT_EQ(std::vector<std::string>{ergebnis.fehler}, erwartet);
+      EXPECT_EQ(ergebnis.bericht, "");
+    } else {
+      EXPECT_EQ(meldungszeilen(ergebnis.bericht), erwartet);
+      EXPECT_EQ(ergebnis.fehler, "");
+      const std::string summe = "Einträge geprüft: 1, mit Meldungen: " + std::to_string(f.pruefen_rc) +
+                                ", Warnungen: " + std::to_string(erwartet.size()) + ", Hinweise: 0\n";
+      EXPECT_TRUE(ergebnis.bericht.ends_with(summe)) << ergebnis.bericht.substr(0, 300);
+    }
+  }
+}
+
+// A key written twice, three times, and twice on one line: the lines and the value that counts.
+TEST(Dateipruefung, DoppelterSchluesselNenntZeilenUndGeltendenWert) {
+  struct Fall {
+    DoppelterSchluessel doppelt;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {{"einheit", {5, 7}, 0},
+       "Schlüssel 'einheit' doppelt (Zeilen 5 und 7) – es gilt der Wert aus Zeile 7, der frühere wird "
+       "übergangen."},
+      {{"id", {2, 3, 9}, 0},
+       "Schlüssel 'id' 3-fach (Zeilen 2, 3 und 9) – es gilt der Wert aus Zeile 9, die früheren werden "
+       "übergangen."},
+      {{"a", {4, 4}, 0},
+       "Schlüssel 'a' doppelt (Zeile 4) – es gilt der letzte Wert, der frühere wird übergangen."},
+      {{"a", {4, 4, 6}, 0},
+       "Schlüssel 'a' 3-fach (Zeilen 4 und 6) – es gilt der Wert aus Zeile 6, die früheren werden "
+       "übergangen."},
+  };
+  for (const Fall& f : faelle) {
+    const Meldung m = doppelter_schluessel_meldung(f.doppelt);
+    EXPECT_EQ(m.level, Stufe::Warnung);
+    EXPECT_EQ(m.meldung, f.meldung);
+  }
+}
+
+// Each key written twice is reported under the entry that holds it, before the entry's other
+// messages; an entry with nothing else to report is listed for it alone.
+TEST(Dateipruefung, DoppelteSchluesselBeiIhremEintrag) {
+  test::TempDatei datei(
+      "- kategorie: A\n"
+      "  formeln:\n"
+      "    - {display_text: y = x, typ: anzeige, bedeutung: a}\n"
+      "    - display_text: z\n"
+      "      bedeutung: b\n"
+      "      bedeutung: c\n"
+      "- kategorie: B\n"
+      "  formeln: [{display_text: y = x, typ: anzeige, bedeutung: a}]\n"
+      "- {kategorie: C, id: c, id: d}\n");
+  const Dateipruefung ergebnis = pruefe_formeldatei(datei.pfad(), false);
+  EXPECT_EQ(ergebnis.rueckgabe, 1);
+  EXPECT_EQ(
+      ergebnis.bericht,
+      "Eintrag 1: A\n"
+      "  warnung: Schlüssel 'bedeutung' doppelt (Zeilen 5 und 6) – es gilt der Wert aus Zeile 6, der "
+      "frühere wird übergangen.\n"
+      "\n"
+      "Eintrag 3: C (id: d)\n"
+      "  warnung: Schlüssel 'id' doppelt (Zeile 9) – es gilt der letzte Wert, der frühere wird übergangen.\n"
+      "  hinweis: Eintrag enthält keine Formeln.\n"
+      "\n"
+      "Einträge geprüft: 3, mit Meldungen: 2, Warnungen: 2, Hinweise: 1\n");
+}
+
+}  // namespace
+}  // namespace veltrino
