@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kStreifenHoehe = 190;
 constexpr int kStreifenAnfang = 260;
+constexpr std::size_t kSichtbareTabellen = 3;  // table buttons shown at once; more scroll
 
 QLabel* fehler_label(const QString& text) {
   auto* l = new QLabel;
@@ -228,6 +229,11 @@ void Fusszeile::tabellen(const Sammlung& sammlung) {
   titel->setFont(schrift(SCHRIFT_RAHMEN, 9, QFont::Bold));
   faerben(titel, Qt::white, farbe(FARBE_AKZENT));
   rl->addWidget(titel, 0, Qt::AlignLeft);
+  auto* knoepfe = new QWidget;
+  faerben(knoepfe, Qt::white);
+  auto* kl = new QVBoxLayout(knoepfe);
+  kl->setContentsMargins(0, 0, 0, 0);
+  kl->setSpacing(0);
   for (const Knoten& t : sammlung.tabellen) {
     auto* knopf = new QPushButton(
         QStringLiteral("📋 ") +
@@ -236,7 +242,26 @@ void Fusszeile::tabellen(const Sammlung& sammlung) {
     knopf->setAutoDefault(false);
     connect(knopf, &QPushButton::clicked, this,
             [this, datei = t.text_oder("datei")] { aktionen_.tabelle_oeffnen(datei); });
-    rl->addWidget(mit_rand(knopf, 0, 2, 0, 2, Qt::AlignLeft), 0, Qt::AlignLeft);
+    kl->addWidget(mit_rand(knopf, 0, 2, 0, 2, Qt::AlignLeft), 0, Qt::AlignLeft);
+  }
+  if (sammlung.tabellen.size() <= kSichtbareTabellen) {
+    rl->addWidget(knoepfe, 0, Qt::AlignLeft);
+  } else {
+    // Many tables (a category of a merged or repeated file may hold hundreds) scroll in a box of a
+    // few buttons' height: the footer, and with it the window, keeps its size.
+    kl->activate();
+    int hoehe = 0;
+    for (int i = 0; i < static_cast<int>(kSichtbareTabellen); ++i)
+      hoehe += kl->itemAt(i)->sizeHint().height();
+    auto* flaeche = new QScrollArea;
+    flaeche->setObjectName(QStringLiteral("tabellen_flaeche"));
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flaeche->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    flaeche->setWidget(knoepfe);
+    flaeche->setFixedSize(knoepfe->sizeHint().width() + flaeche->verticalScrollBar()->sizeHint().width(),
+                          hoehe);
+    rl->addWidget(flaeche, 0, Qt::AlignLeft);
   }
   auto* leiste = static_cast<QHBoxLayout*>(tbl_bar_->layout());
   leiste->addWidget(rahmen, 0, Qt::AlignLeft | Qt::AlignTop);

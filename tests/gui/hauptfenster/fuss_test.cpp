@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -132,6 +133,31 @@ class FussTest : public QObject {
     QStringList knopftexte;
     for (const QPushButton* k : app.tbl_bar->findChildren<QPushButton*>()) knopftexte << k->text();
     QCOMPARE(knopftexte, (QStringList{"📋 fehlt.pdf", "📋 Ohne Datei", "📋 Tabelle"}));
+  }
+
+  // Hundreds of tables in one category (a repeated file) scroll in a small box: the footer, and
+  // with it the window, keeps the size it has with three.
+  void viele_tabellen_scrollen() {
+    const auto eintrag = [](int tabellen) {
+      std::string y = "- kategorie: K\n  formeln: [{display_text: y = x}]\n  tabellen:\n";
+      for (int i = 0; i < tabellen; ++i)
+        y += "    - {datei: t" + std::to_string(i) + ".pdf, titel: Tabelle " + std::to_string(i) + "}\n";
+      return y;
+    };
+    int hoehe_drei = 0;
+    for (const int anzahl : {3, 400}) {
+      DatenOrdner ordner(eintrag(anzahl));
+      QMainWindow fenster;
+      VeltrinoApp app(&fenster, ordner.pfad());
+      fenster.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+      QCOMPARE(app.tbl_bar->findChildren<QPushButton*>().size(), anzahl);
+      const int hoehe = app.tbl_bar->height();
+      if (anzahl == 3) hoehe_drei = hoehe;
+      QVERIFY2(hoehe <= hoehe_drei + 2,
+               qPrintable(QStringLiteral("%1 Tabellen: %2 px").arg(anzahl).arg(hoehe)));
+      QVERIFY(fenster.frameGeometry().height() <= fenster.screen()->availableGeometry().height());
+    }
   }
 
   void fehlende_tabelle_meldet_den_pfad() {
