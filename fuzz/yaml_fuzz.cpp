@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "fehler.h"
 #include "formeldatei/formel_datenbank.h"
@@ -25,7 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     std::size_t summe = 0;
-    for (const auto& eintrag : veltrino::formeldatei_lesen(text)) {
+    // Progress only goes forward and never past the end; every key written twice names a line.
+    std::size_t zuletzt = 0;
+    const auto fortschritt = [&](std::size_t gelesen, std::size_t gesamt) {
+      if (gelesen < zuletzt || gelesen > gesamt || gesamt != text.size()) std::abort();
+      zuletzt = gelesen;
+    };
+    std::vector<veltrino::DoppelterSchluessel> doppelt;
+    const auto eintraege = veltrino::formeldatei_lesen(text, &doppelt, fortschritt);
+    for (const auto& d : doppelt) {
+      if (d.zeilen.size() < 2) std::abort();
+      summe += d.schluessel.size();
+    }
+    for (const auto& eintrag : eintraege) {
       summe += ablaufen(eintrag) + eintrag.text_oder("kategorie").size();
       for (const auto& formel : eintrag.liste_oder_leer("formeln"))
         summe += formel.hat("display_text") ? 1 : 0;
