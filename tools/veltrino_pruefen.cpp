@@ -11,6 +11,7 @@
 
 #include "fehler.h"
 #include "formeldatei/formel_datenbank.h"
+#include "kern/bilddateien.h"
 #include "kern/pfade.h"
 #include "text/text.h"
 #include "validierung/intern.h"
@@ -35,7 +36,10 @@ std::string hilfe() {
          "Prüft die Einträge einer Formeldatei auf Vollständigkeit (Stufe 0): fehlende\n"
          "Formeltexte und Beschreibungen, Formeln mit '=' ohne sympy_expression, Ausdrücke\n"
          "ohne ableitbare Ergebnisvariable, Symbole ohne Eintrag in der Formelzeichen-Liste,\n"
-         "ohne Einheit oder mit unlesbarer Einheit, und doppelte Symbole.\n"
+         "ohne Einheit oder mit unlesbarer Einheit, und doppelte Symbole. Dazu die Skizzen im\n"
+         "Ordner bilder/ neben der Formeldatei, die das Programm nicht zeigen wird: keine\n"
+         "gewöhnliche Datei (Verzeichnis, Pipe), mehr als 40 Megapixel, oder ein Dateikopf,\n"
+         "der mehr Pixel nennt, als die Bilddaten fassen können.\n"
          "\n"
          "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
          (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
@@ -98,13 +102,13 @@ std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
 
 int pruefe_datei(const Optionen& o) {
   std::optional<FormelDB> db;
+  // The data directory's file, as the help names it: beside an installed program too.
+  const std::filesystem::path datei =
+      o.datei ? text_als_pfad(*o.datei) : text_als_pfad(daten_pfad()) / "formeln.yaml";
+  // The sketches lie in bilder/ beside the formula file, as in the data directory.
+  const std::filesystem::path bilder = datei.parent_path() / "bilder";
   try {
-    if (o.datei) {
-      db.emplace(std::filesystem::path(*o.datei));
-    } else {
-      // The data directory's file, as the help names it: beside an installed program too.
-      db.emplace(text_als_pfad(daten_pfad()) / "formeln.yaml");
-    }
+    db.emplace(datei);
   } catch (const DateiNichtGefunden& e) {
     schreibe(stderr, std::string("veltrino-pruefen: ") + e.what() + "\n");
     return kFehler;
@@ -129,6 +133,7 @@ int pruefe_datei(const Optionen& o) {
       if (o.loesbar) {
         for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
       }
+      for (Meldung& m : pruefe_bilddateien(eintrag, bilder)) meldungen.push_back(std::move(m));
     } catch (const Fehler& e) {
       schreibe(stderr, "veltrino-pruefen: Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " +
                            e.what() + "\n");
