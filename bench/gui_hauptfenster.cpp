@@ -2,14 +2,18 @@
 // category, and the thumbnails of large images.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "bild_laden.h"
@@ -203,12 +207,99 @@ void BM_Vorschau_PNG_4000x3000_gesamt(benchmark::State& state) {
 }
 BENCHMARK(BM_Vorschau_PNG_4000x3000_gesamt)->Unit(benchmark::kMillisecond);
 
+// One shipped sketch (1200 x 560 PNG): its thumbnail read from bilder/vorschau/ against made anew.
+void BM_Vorschau_Skizze(benchmark::State& state) {
+  const std::filesystem::path bilder = std::filesystem::path(VELTRINO_QUELL_DATEN) / "bilder";
+  const auto mitgeliefert = state.range(0) ? vorschau_pfad(bilder, "zugprobe_rund.png") : std::nullopt;
+  for (auto _ : state) {
+    const GeladenesBild b = lade_vorschaubild(bilder / "zugprobe_rund.png", VeltrinoApp::THUMB_BREITE,
+                                              VeltrinoApp::THUMB_HOEHE, mitgeliefert);
+    if (b.bild.size() != QSize(300, 140)) state.SkipWithError("falsche Größe");
+  }
+}
+BENCHMARK(BM_Vorschau_Skizze)->ArgName("mitgeliefert")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The resampling step alone, from the decoded PNG.
 void BM_Lanczos_4000x3000_nach_186x140(benchmark::State& state) {
   const QImage bild(QString::fromStdString((ordner(grosse_bilder()) / "gross.png").string()));
   for (auto _ : state) benchmark::DoNotOptimize(lanczos_skalieren(bild, 186, 140));
 }
 BENCHMARK(BM_Lanczos_4000x3000_nach_186x140)->Unit(benchmark::kMillisecond);
+
+// The shipped collection, in a window of desktop size: start until the first paint and until the
+// sketches of the first category are in; switching to "Zugversuch" (which has sketches) until
+// they are painted. `gesperrt_ms` is how long the call itself holds the window's thread.
+using Uhr = std::chrono::steady_clock;
+
+double ms_seit(Uhr::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Uhr::now() - t0).count();
+}
+
+// All tiles (thumbnails or their error labels) of the category shown are in the strip.
+bool kacheln_da(const VeltrinoApp& app) {
+  if (!app._selected_formel) return true;
+  int n = 0;
+  for (const QWidget* w : app.thumb_inner->findChildren<QWidget*>()) {
+    if (w->objectName() == QLatin1String("thumb") || w->objectName() == QLatin1String("bild_fehler")) ++n;
+  }
+  return n == static_cast<int>(app._selected_formel->bilder.size());
+}
+
+void bis_kacheln_gemalt(QMainWindow& fenster, const VeltrinoApp& app) {
+  while (!kacheln_da(app)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  fenster.repaint();
+}
+
+class Malzeit : public QObject {
+ public:
+  std::optional<Uhr::time_point> erste;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !erste) erste = Uhr::now();
+    return false;
+  }
+};
+
+void BM_Start_ausgeliefert_bis_gemalt(benchmark::State& state) {
+  double erste_malung = 0, gesperrt = 0;
+  for (auto _ : state) {
+    const auto t0 = Uhr::now();
+    QMainWindow fenster;
+    fenster.resize(1280, 820);
+    Malzeit malzeit;
+    fenster.installEventFilter(&malzeit);
+    VeltrinoApp app(&fenster, std::filesystem::path(VELTRINO_QUELL_DATEN));
+    fenster.show();
+    gesperrt += ms_seit(t0);
+    while (!malzeit.erste) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    erste_malung += std::chrono::duration<double, std::milli>(*malzeit.erste - t0).count();
+    bis_kacheln_gemalt(fenster, app);
+    state.SetIterationTime(ms_seit(t0) / 1000.0);
+  }
+  state.counters["erste_malung_ms"] = benchmark::Counter(erste_malung, benchmark::Counter::kAvgIterations);
+  state.counters["gesperrt_ms"] = benchmark::Counter(gesperrt, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Start_ausgeliefert_bis_gemalt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Wechsel_Zugversuch_bis_gemalt(benchmark::State& state) {
+  QMainWindow fenster;
+  fenster.resize(1280, 820);
+  VeltrinoApp app(&fenster, std::filesystem::path(VELTRINO_QUELL_DATEN));
+  fenster.show();
+  bis_kacheln_gemalt(fenster, app);
+  double gesperrt = 0;
+  for (auto _ : state) {
+    app._show_kategorie("Festigkeitslehre");  // no sketches: away and back
+    bis_kacheln_gemalt(fenster, app);
+    const auto t0 = Uhr::now();
+    app._show_kategorie("Werkstoffprüfung/Zugversuch");
+    gesperrt += ms_seit(t0);
+    bis_kacheln_gemalt(fenster, app);
+    state.SetIterationTime(ms_seit(t0) / 1000.0);
+  }
+  state.counters["gesperrt_ms"] = benchmark::Counter(gesperrt, benchmark::Counter::kAvgIterations);
+  state.counters["bilder"] = static_cast<double>(app._selected_formel->bilder.size());
+}
+BENCHMARK(BM_Wechsel_Zugversuch_bis_gemalt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -1,16 +1,23 @@
 #include "bild_laden.h"
 
-#include <optional>
-
 #include <QImageReader>
+#include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include "kern/bildkopf.h"
 #include "kern/bildmasse.h"
+#include "kern/unterpfad.h"
+#include "kern/vorschau.h"
 #include "lanczos.h"
-#include "widget_hilfen.h"
+#include "text/text.h"
 
 namespace veltrino {
 
 namespace {
+
+QString als_qt(const std::filesystem::path& pfad) { return QString::fromStdString(pfad_als_text(pfad)); }
 
 GeladenesBild fehlschlag(const QImageReader& leser) {
   QString text = leser.errorString();
@@ -29,24 +36,38 @@ QSize verkleinerte_dekodierung(QSize original, Groesse ziel) {
   return {};
 }
 
-// Refused before decoding: an image whose header claims more than 40 megapixels would take the
-// window's thread and hundreds of megabytes.
-constexpr long long MAX_PIXEL = 40'000'000;
+// Refused before decoding: what our header reading finds (the formats it knows), then what the
+// image reader's plugin says about the size (the other formats).
+std::optional<GeladenesBild> abgelehnt(const Bildkopf& kopf, const QImageReader& leser) {
+  std::string nein = bild_ablehnung(kopf);
+  if (nein.empty() && leser.size().isValid())
+    nein = zu_gross_meldung(leser.size().width(), leser.size().height());
+  if (nein.empty()) return std::nullopt;
+  return GeladenesBild{QImage(), QString::fromStdString(nein)};
+}
 
-std::optional<GeladenesBild> zu_gross(QSize groesse) {
-  if (!groesse.isValid() || static_cast<long long>(groesse.width()) * groesse.height() <= MAX_PIXEL)
-    return std::nullopt;
-  return GeladenesBild{QImage(), QStringLiteral("Bild zu groß: %1×%2 Pixel (höchstens 40 Megapixel)")
-                                     .arg(groesse.width())
-                                     .arg(groesse.height())};
+// The shipped thumbnail, when it may stand for the image and reads at the expected size.
+std::optional<QImage> mitgelieferte(const std::filesystem::path& pfad, const Bildkopf& kopf,
+                                    const std::filesystem::path& vorschau, int box_breite, int box_hoehe) {
+  if (!vorschau_passt(pfad, kopf, vorschau, box_breite, box_hoehe)) return std::nullopt;
+  QImage bild(als_qt(vorschau), "PNG");
+  const Groesse soll =
+      vorschau_groesse(static_cast<int>(kopf.breite), static_cast<int>(kopf.hoehe), box_breite, box_hoehe);
+  if (bild.width() != soll.breite || bild.height() != soll.hoehe) return std::nullopt;
+  return bild;
 }
 
 }  // namespace
 
-GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breite, int box_hoehe) {
-  QImageReader leser(pfad_qt(pfad));
+GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breite, int box_hoehe,
+                                const std::optional<std::filesystem::path>& mitgeliefert) {
+  const Bildkopf kopf = lies_bildkopf(pfad);
+  QImageReader leser(als_qt(pfad));
+  if (auto fehler = abgelehnt(kopf, leser)) return *fehler;
+  if (mitgeliefert) {
+    if (auto bild = mitgelieferte(pfad, kopf, *mitgeliefert, box_breite, box_hoehe)) return {*bild, {}};
+  }
   const QSize original = leser.size();
-  if (auto fehler = zu_gross(original)) return *fehler;
   if (!original.isValid()) {
     QImage bild = leser.read();
     if (bild.isNull()) return fehlschlag(leser);
@@ -64,13 +85,41 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
 }
 
 GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite, int grenze_hoehe) {
-  QImageReader leser(pfad_qt(pfad));
-  if (auto fehler = zu_gross(leser.size())) return *fehler;
+  QImageReader leser(als_qt(pfad));
+  if (auto fehler = abgelehnt(lies_bildkopf(pfad), leser)) return *fehler;
   QImage bild = leser.read();
   if (bild.isNull()) return fehlschlag(leser);
   const Groesse ziel = ansicht_groesse(bild.width(), bild.height(), grenze_breite, grenze_hoehe);
   if (ziel.breite == bild.width() && ziel.hoehe == bild.height()) return {bild, {}};
   return {lanczos_skalieren(bild, ziel.breite, ziel.hoehe), {}};
+}
+
+KachelInhalt lade_kachel(const std::filesystem::path& bilder, const std::string& name, int box_breite,
+                         int box_hoehe) {
+  KachelInhalt inhalt;
+  const auto pfad = unterpfad(bilder, name);
+  const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
+  if (art != Dateiart::Gewoehnlich) {
+    inhalt.meldung = QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name);
+    if (art == Dateiart::Ungewoehnlich) inhalt.meldung += QStringLiteral("\n(keine gewöhnliche Datei)");
+    return inhalt;
+  }
+  inhalt.pfad = pfad;
+  try {
+    GeladenesBild geladen = lade_vorschaubild(*pfad, box_breite, box_hoehe, vorschau_pfad(bilder, name));
+    inhalt.bild = std::move(geladen.bild);
+    if (inhalt.bild.isNull()) inhalt.meldung = QStringLiteral("Fehler: ") + geladen.fehler;
+  } catch (const std::exception& e) {
+    inhalt.bild = QImage();
+    inhalt.meldung = QStringLiteral("Fehler: ") + QString::fromUtf8(e.what());
+  }
+  return inhalt;
+}
+
+void speicher_zurueckgeben() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace veltrino

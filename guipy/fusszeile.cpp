@@ -2,18 +2,21 @@
 
 #include "kern/bildmasse.h"
 
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 #include <system_error>
 
 #include "bild_laden.h"
 #include "kern/thema.h"
-#include "kern/unterpfad.h"
 #include "text/text.h"
 #include "widget_hilfen.h"
 
@@ -24,6 +27,9 @@ namespace {
 constexpr int kStreifenHoehe = 190;
 constexpr int kStreifenAnfang = 260;
 constexpr std::size_t kSichtbareTabellen = 3;  // table buttons shown at once; more scroll
+// A batch that takes longer than this shows "Skizzen werden geladen …" meanwhile; a quicker one
+// shows its tiles without that flash.
+constexpr int kWartenAnzeigenMs = 150;
 
 QLabel* fehler_label(const QString& text) {
   auto* l = new QLabel;
@@ -85,6 +91,21 @@ class Kachel : public QWidget {
 
 }  // namespace
 
+// The thumbnails of one category being read in the thread pool: one result per image, in order.
+// Each result is held through a pointer so that its image can be moved out into the pixmap, leaving
+// no copy in the future's store.
+struct Fusszeile::Stapel {
+  using Waechter = QFutureWatcher<std::shared_ptr<KachelInhalt>>;
+  explicit Stapel(QObject* eltern) : waechter(new Waechter(eltern)) {}
+  ~Stapel() {
+    waechter->disconnect();
+    waechter->future().cancel();  // images not started yet are not read at all
+    waechter->deleteLater();      // it may be the one sending the signal that ends the batch
+  }
+  std::vector<std::string> titel;
+  Waechter* waechter;
+};
+
 std::string bild_beschriftung(const Knoten& bild) {
   if (bild.hat("beschreibung")) return gekuerzt(bild.text_oder("beschreibung"));
   return gekuerzt(bild.text_oder("dateiname"));
@@ -141,7 +162,16 @@ Fusszeile::Fusszeile(FussAktionen aktionen, QWidget* parent)
   connect(intern, &QScrollBar::valueChanged, rollbalken_, &QScrollBar::setValue);
   connect(rollbalken_, &QScrollBar::valueChanged, intern, &QScrollBar::setValue);
   l->addWidget(rollbalken_);
+
+  warten_zeit_ = new QTimer(this);
+  warten_zeit_->setSingleShot(true);
+  warten_zeit_->setInterval(kWartenAnzeigenMs);
+  connect(warten_zeit_, &QTimer::timeout, this, [this] {
+    if (warten_) warten_->show();
+  });
 }
+
+Fusszeile::~Fusszeile() = default;
 
 int Fusszeile::rest() const {
   // Title, table bar, scroll bar and margins: what the footer holds besides the strip.
@@ -158,64 +188,89 @@ void Fusszeile::einpassen(int mitte) {
   thumb_canvas_->setFixedHeight(hoehe);
 }
 
-std::vector<QPixmap> Fusszeile::render(const Sammlung& sammlung, const std::filesystem::path& daten,
-                                       int box_breite, int box_hoehe) {
-  std::vector<QPixmap> fotos;
+void Fusszeile::render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
+                       int box_hoehe) {
+  stapel_.reset();  // a previous category's thumbnails are no longer wanted
+  warten_zeit_->stop();
+  warten_ = nullptr;
   leeren(thumb_inner_);
   thumb_canvas_->horizontalScrollBar()->setValue(0);
   leeren(tbl_bar_);
 
   if (!sammlung.bilder.empty()) {
+    // The strip takes its height now, so that nothing moves when the tiles arrive.
     thumb_canvas_->setFixedHeight(mitte_ > 0 ? streifen_hoehe(mitte_, kStreifenHoehe, rest())
                                              : kStreifenHoehe);
     thumb_canvas_->show();
-    thumbnails(sammlung, daten, box_breite, box_hoehe, fotos);
+    thumbnails(sammlung, daten, box_breite, box_hoehe);
   } else {
     thumb_canvas_->hide();
   }
   if (!sammlung.tabellen.empty()) tabellen(sammlung);
-  return fotos;
 }
 
 void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
-                           int box_hoehe, std::vector<QPixmap>& fotos) {
-  auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
+                           int box_hoehe) {
+  warten_ = new QLabel(QStringLiteral("Skizzen werden geladen …"));
+  warten_->setObjectName(QStringLiteral("thumb_warten"));
+  warten_->setContentsMargins(10, 10, 10, 10);
+  faerben(warten_, Qt::white, farbe(FARBE_GRAU));
+  warten_->hide();
+  thumb_inner_->layout()->addWidget(warten_);
+  warten_zeit_->start();
+
+  stapel_ = std::make_unique<Stapel>(this);
+  std::vector<std::string> namen;
   for (const Knoten& b : sammlung.bilder) {
-    const std::string name = b.text_oder("dateiname");
-    const auto pfad = unterpfad(daten / "bilder", name);
-    const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
-    if (art != Dateiart::Gewoehnlich) {
-      QString text = QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name);
-      if (art == Dateiart::Ungewoehnlich) text += QStringLiteral("\n(keine gewöhnliche Datei)");
-      reihe->addWidget(fehler_label(text));
+    namen.push_back(b.text_oder("dateiname"));
+    stapel_->titel.push_back(bild_beschriftung(b));
+  }
+  connect(stapel_->waechter, &QFutureWatcherBase::finished, this, &Fusszeile::einsetzen);
+  const std::filesystem::path ordner = daten / "bilder";
+  stapel_->waechter->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(namen),
+                                                    [ordner, box_breite, box_hoehe](const std::string& name) {
+                                                      return std::make_shared<KachelInhalt>(
+                                                          lade_kachel(ordner, name, box_breite, box_hoehe));
+                                                    }));
+}
+
+// All thumbnails of the batch are read: every tile goes into the strip at once.
+void Fusszeile::einsetzen() {
+  const std::unique_ptr<Stapel> stapel = std::move(stapel_);
+  if (!stapel || stapel->waechter->isCanceled()) return;
+  warten_zeit_->stop();
+  warten_ = nullptr;
+  leeren(thumb_inner_);
+  auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
+  std::vector<QPixmap> fotos;
+  const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
+  for (qsizetype i = 0; i < ergebnisse.size(); ++i) {
+    KachelInhalt& inhalt = *ergebnisse[i];
+    // The pixmap takes the image's pixels; the image is gone afterwards.
+    const QPixmap foto = inhalt.bild.isNull() ? QPixmap() : QPixmap::fromImage(std::move(inhalt.bild));
+    inhalt.bild = QImage();
+    if (!inhalt.meldung.isEmpty() || !inhalt.pfad) {
+      reihe->addWidget(fehler_label(inhalt.meldung));
       continue;
     }
-    try {
-      reihe->addWidget(kachel(b, *pfad, box_breite, box_hoehe, fotos), 0, Qt::AlignVCenter);
-    } catch (const std::exception& e) {
-      reihe->addWidget(fehler_label(QStringLiteral("Fehler: ") + QString::fromUtf8(e.what())));
+    if (foto.isNull()) {
+      reihe->addWidget(fehler_label(QStringLiteral("Fehler: Das Vorschaubild konnte nicht erzeugt werden.")));
+      continue;
     }
+    fotos.push_back(foto);
+    const std::string& titel = stapel->titel[static_cast<std::size_t>(i)];
+    auto* rahmen = new QWidget;
+    faerben(rahmen, Qt::white);
+    auto* rl = new QVBoxLayout(rahmen);
+    rl->setContentsMargins(10, 5, 10, 5);
+    rl->addWidget(new Kachel(foto, QString::fromStdString(titel),
+                             [this, pfad = *inhalt.pfad, titel] { aktionen_.bild_gross(pfad, titel); }));
+    reihe->addWidget(rahmen, 0, Qt::AlignVCenter);
   }
   reihe->addWidget(mit_rand(trennlinie(Qt::Vertical), 10, 5, 10, 5));
   reihe->addStretch(1);
-}
-
-QWidget* Fusszeile::kachel(const Knoten& b, const std::filesystem::path& pfad, int box_breite, int box_hoehe,
-                           std::vector<QPixmap>& fotos) {
-  const GeladenesBild geladen = lade_vorschaubild(pfad, box_breite, box_hoehe);
-  if (geladen.bild.isNull()) return fehler_label(QStringLiteral("Fehler: ") + geladen.fehler);
-  const QPixmap foto = QPixmap::fromImage(geladen.bild);
-  if (foto.isNull())
-    return fehler_label(QStringLiteral("Fehler: Das Vorschaubild konnte nicht erzeugt werden."));
-  fotos.push_back(foto);
-  const std::string titel = bild_beschriftung(b);
-  auto* rahmen = new QWidget;
-  faerben(rahmen, Qt::white);
-  auto* rl = new QVBoxLayout(rahmen);
-  rl->setContentsMargins(10, 5, 10, 5);
-  rl->addWidget(new Kachel(foto, QString::fromStdString(titel),
-                           [this, pfad, titel] { aktionen_.bild_gross(pfad, titel); }));
-  return rahmen;
+  speicher_zurueckgeben();
+  emit vorschauen_fertig(fotos);
 }
 
 void Fusszeile::tabellen(const Sammlung& sammlung) {

@@ -1,18 +1,23 @@
 // The footer "Skizze / Bilder": a horizontally scrolling strip of thumbnails (`thumb_canvas` with
 // `thumb_inner`), the table bar (`tbl_bar`) and, at the very bottom, the strip's scrollbar.
+// The thumbnails are read and resampled off the window's thread; the tiles of a category go into
+// the strip together once all are ready.
 #pragma once
 
 #include <QGroupBox>
 #include <QPixmap>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kern/sammlung.h"
 
+class QLabel;
 class QScrollArea;
 class QScrollBar;
+class QTimer;
 
 namespace veltrino {
 
@@ -30,24 +35,31 @@ class Fusszeile : public QGroupBox {
   Q_OBJECT
  public:
   Fusszeile(FussAktionen aktionen, QWidget* parent = nullptr);
+  ~Fusszeile() override;
   QScrollArea* thumb_canvas() const { return thumb_canvas_; }
   QWidget* thumb_inner() const { return thumb_inner_; }
   QWidget* tbl_bar() const { return tbl_bar_; }
   QScrollBar* rollbalken() const { return rollbalken_; }
 
-  // Rebuilds thumbnails and table buttons; returns the thumbnails now shown.
-  std::vector<QPixmap> render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
-                              int box_hoehe);
+  // Rebuilds the table buttons and starts reading the thumbnails; the strip keeps its height
+  // meanwhile. A batch still running for the previous category is dropped with its results.
+  void render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite, int box_hoehe);
+  // Whether thumbnails of the category shown are still being read.
+  bool vorschauen_ausstehend() const { return stapel_ != nullptr; }
   // Fits the footer into `mitte` pixels together with the columns above it: the sketch strip
   // shrinks (and scrolls) first, so that the formula column keeps at least 55 % of that height.
   void einpassen(int mitte);
 
+ signals:
+  // The thumbnails of the category shown are in the strip (not sent for a category without images).
+  void vorschauen_fertig(const std::vector<QPixmap>& fotos);
+
  private:
+  struct Stapel;
   int rest() const;
-  void thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite, int box_hoehe,
-                  std::vector<QPixmap>& fotos);
-  QWidget* kachel(const Knoten& bild, const std::filesystem::path& pfad, int box_breite, int box_hoehe,
-                  std::vector<QPixmap>& fotos);
+  void thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
+                  int box_hoehe);
+  void einsetzen();
   void tabellen(const Sammlung& sammlung);
 
   FussAktionen aktionen_;
@@ -55,7 +67,10 @@ class Fusszeile : public QGroupBox {
   QWidget* thumb_inner_ = nullptr;
   QWidget* tbl_bar_ = nullptr;
   QScrollBar* rollbalken_ = nullptr;
-  int mitte_ = 0;  // the height shared with the columns, once known
+  int mitte_ = 0;                   // the height shared with the columns, once known
+  std::unique_ptr<Stapel> stapel_;  // the batch of thumbnails being read, if any
+  QLabel* warten_ = nullptr;        // "Skizzen werden geladen …", shown when a batch takes a while
+  QTimer* warten_zeit_ = nullptr;
 };
 
 }  // namespace veltrino

@@ -286,6 +286,10 @@ void VeltrinoApp::_build_footer() {
                                    _bild_gross_ansicht(pfad, titel);
                                  },
                                  [this](const std::string& datei) { _pdf_oeffnen(datei); }});
+  connect(fusszeile_, &Fusszeile::vorschauen_fertig, this, [this](const std::vector<QPixmap>& fotos) {
+    _thumb_photos = fotos;
+    emit vorschauen_fertig();
+  });
   fusszeile_->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   QWidget* const kinder[] = {fusszeile_->thumb_canvas(), fusszeile_->tbl_bar(), fusszeile_->rollbalken()};
   for (QWidget* kind : kinder) kind->setFont(normale_schrift());
@@ -314,8 +318,10 @@ void VeltrinoApp::_render_symbols_right(const Sammlung& formel) { symbol_liste_-
 
 void VeltrinoApp::_render_images(const Sammlung& formel) {
   _thumb_photos.clear();
-  _thumb_photos = fusszeile_->render(formel, daten(), THUMB_BREITE, THUMB_HOEHE);
+  fusszeile_->render(formel, daten(), THUMB_BREITE, THUMB_HOEHE);
 }
+
+bool VeltrinoApp::vorschauen_ausstehend() const { return fusszeile_->vorschauen_ausstehend(); }
 
 void VeltrinoApp::_bild_gross_ansicht(const std::filesystem::path& pfad, const std::string& titel) {
   // A window of its own, not transient; it closes with the main window (eventFilter).

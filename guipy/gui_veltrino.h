@@ -17,6 +17,7 @@
 #include "formeldatei/knoten.h"
 #include "kern/sammlung.h"
 #include "kern/suche.h"
+#include "kern/vorschau.h"
 #include "version.h"
 
 class QLabel;
@@ -39,8 +40,8 @@ class VeltrinoApp : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int THUMB_BREITE = 300;
-  static constexpr int THUMB_HOEHE = 140;
+  static constexpr int THUMB_BREITE = VORSCHAU_BREITE;
+  static constexpr int THUMB_HOEHE = VORSCHAU_HOEHE;
 
   // The program passes no data directory and always uses daten_pfad(); tests pass their own.
   explicit VeltrinoApp(QMainWindow* root,
@@ -69,6 +70,7 @@ class VeltrinoApp : public QObject {
   QScrollArea* thumb_canvas = nullptr;
   QWidget* thumb_inner = nullptr;
   QWidget* tbl_bar = nullptr;
+  // The thumbnails shown; filled once all of the category are read (vorschauen_fertig).
   std::vector<QPixmap> _thumb_photos;
 
   void _show_kategorie(const std::string& kategorie_key);
@@ -90,6 +92,14 @@ class VeltrinoApp : public QObject {
 
   // The scroll area of the formula column (the canvas that the wheel handler scrolls).
   QScrollArea* formel_canvas() const;
+
+  // Whether the thumbnails of the category shown are still being read off the window's thread.
+  bool vorschauen_ausstehend() const;
+
+ signals:
+  // The thumbnails of the category shown are in the strip and in _thumb_photos. Not sent for a
+  // category without images, nor for one that was left before its thumbnails were read.
+  void vorschauen_fertig();
 
  private:
   void _build_menu();

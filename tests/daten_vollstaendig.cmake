@@ -15,3 +15,9 @@ add_test(NAME daten_vollstaendig_ohne_formeldatei
                  -DARGUMENTE=${CMAKE_CURRENT_SOURCE_DIR}/daten/vollstaendig/bilder -DRC=2 -DAUS_MUSTER=^$
                  "-DFEHLER_MUSTER=^daten_vollstaendig: Formeldatei nicht gefunden: [^\n]*/bilder/formeln\\.yaml\n$"
                  -P "${CMAKE_CURRENT_SOURCE_DIR}/daten/pruefen/vergleiche.cmake")
+
+# Every shipped sketch has its thumbnail in bilder/vorschau/, and each is what the program would make
+# itself now (tools/bilder_rendern.sh writes them); none is left without its image.
+if(TARGET veltrino-vorschau)
+  add_test(NAME daten_vorschaubilder COMMAND veltrino-vorschau --pruefen "${PROJECT_SOURCE_DIR}/guipy/daten/bilder")
+endif()

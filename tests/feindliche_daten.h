@@ -104,8 +104,10 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          "Gerade",
          {"Nicht gefunden:\nx.png\n(keine gewöhnliche Datei)"},
          "",
-         0,
-         {}},
+         1,
+         {"warnung: Bild 'x.png': keine gewöhnliche Datei (etwa ein Verzeichnis oder eine Pipe) – das "
+          "Programm "
+          "zeigt sie nicht."}},
         {"Pipe als Tabelle",
          "- kategorie: Tabellen\n" + formel + "  tabellen: [{datei: t.pdf, titel: T}]\n",
          [](const fs::path& d) { rohr_anlegen(d / "tabellen" / "t.pdf"); },
@@ -124,8 +126,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          "Gerade",
          {"Fehler: Bild zu groß: 30000×30000 Pixel (höchstens 40 Megapixel)"},
          "",
-         0,
-         {}},
+         1,
+         {"warnung: Bild 'riese.png': Bild zu groß: 30000×30000 Pixel (höchstens 40 Megapixel)"}},
         {"Kategorie mit 10000 Ebenen",
          "- kategorie: \"" + tief + "\"\n" + formel,
          {},

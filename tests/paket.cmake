@@ -24,6 +24,7 @@ if(TARGET paket_dateien AND NOT VELTRINO_SANITIZE)
   add_test(NAME paket_inhalt
            COMMAND ${CMAKE_COMMAND} -DDEB=${_deb} -DVERSION=${PROJECT_VERSION} -DZIEL=${_probe}/entpackt
                    -DFIXTUR=${CMAKE_CURRENT_SOURCE_DIR}/daten/pruefen/sauber.yaml
+                   -DVORSCHAU=$<TARGET_FILE:veltrino-vorschau>
                    -P "${CMAKE_CURRENT_SOURCE_DIR}/paket/inhalt.cmake")
   # Errors and warnings fail the test (notes do not); what lintian reports wrongly is overridden,
   # with its reason, in paket/lintian-overrides.

@@ -32,6 +32,10 @@ if(TARGET veltrino-pruefen)
                AUS_MUSTER "^Eintrag 1: Mechanik/Zug \\(id: zug\\)\n  hinweis: Formel 2, Variable 'x': [^\n]+\n  hinweis: Formel 3: keine Berechnung möglich – links vom '=' steht kein gültiger Variablenname\\.\n\nEinträge geprüft: 1, mit Meldungen: 1, Warnungen: 0, Hinweise: 2\n$")
   pruefen_test(loesbar_nach_datei RC 1 ARGUMENTE "${_pd}/loesbar.yaml|--loesbar" AUS_MUSTER "Hinweise: 2\n$")
 
+  # Sketches in bilder/ beside the file that the program will not show (a pipe is made by the
+  # logic test of pruefe_bilddateien; it cannot be committed).
+  pruefen_test(bilder RC 1 ARGUMENTE "${_pd}/bilder.yaml" AUS_DATEI "${_pd}/bilder.erwartet")
+
   pruefen_test(yaml_fehler RC 2 ARGUMENTE "${_pd}/kaputt.yaml" AUS_MUSTER "^$"
                FEHLER_MUSTER "^veltrino-pruefen: Fehler beim Parsen der YAML-Datei: [^\n]+\n$")
   pruefen_test(datei_fehlt RC 2 ARGUMENTE "${_pd}/gibt_es_nicht.yaml" AUS_MUSTER "^$"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kern/bilddateien.h"
 #include "kern/pfade.h"
 #include "text/text.h"
 #include "validierung/dateipruefung.h"
@@ -30,7 +31,10 @@ std::string hilfe() {
          "Formeltexte und Beschreibungen, Formeln mit '=' ohne sympy_expression, Ausdrücke\n"
          "ohne ableitbare Ergebnisvariable, Symbole ohne Eintrag in der Formelzeichen-Liste,\n"
          "ohne Einheit oder mit unlesbarer Einheit, doppelte Symbole und Schlüssel, die in\n"
-         "einer Abbildung doppelt stehen (es gilt der letzte Wert).\n"
+         "einer Abbildung doppelt stehen (es gilt der letzte Wert). Dazu die Skizzen im\n"
+         "Ordner bilder/ neben der Formeldatei, die das Programm nicht zeigen wird: keine\n"
+         "gewöhnliche Datei (Verzeichnis, Pipe), mehr als 40 Megapixel, oder ein Dateikopf,\n"
+         "der mehr Pixel nennt, als die Bilddaten fassen können.\n"
          "\n"
          "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
          (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
@@ -88,8 +92,11 @@ std::optional<Optionen> lies_optionen(int argc, char** argv) {
 int pruefe_datei(const Optionen& o) {
   // Without DATEI the data directory's file, as the help names it: beside an installed program too.
   const std::filesystem::path pfad =
-      o.datei ? std::filesystem::path(*o.datei) : text_als_pfad(daten_pfad()) / "formeln.yaml";
-  const Dateipruefung ergebnis = pruefe_formeldatei(pfad, o.loesbar);
+      o.datei ? text_als_pfad(*o.datei) : text_als_pfad(daten_pfad()) / "formeln.yaml";
+  // The sketches lie in bilder/ beside the formula file, as in the data directory.
+  const std::filesystem::path bilder = pfad.parent_path() / "bilder";
+  const Dateipruefung ergebnis = pruefe_formeldatei(
+      pfad, o.loesbar, [&](const Knoten& eintrag) { return pruefe_bilddateien(eintrag, bilder); });
   if (!ergebnis.fehler.empty()) schreibe(stderr, "veltrino-pruefen: " + ergebnis.fehler + "\n");
   schreibe(stdout, ergebnis.bericht);
   return ergebnis.rueckgabe;

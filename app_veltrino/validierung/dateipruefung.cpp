@@ -50,7 +50,8 @@ Meldung doppelter_schluessel_meldung(const DoppelterSchluessel& doppelt) {
   return {Stufe::Warnung, std::move(text)};
 }
 
-Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar) {
+Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar,
+                                 const Eintragspruefung& weitere) {
   std::optional<FormelDB> db;
   try {
     db.emplace(pfad);
@@ -79,6 +80,9 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
       for (Meldung& m : pruefung.pruefe(eintrag)) meldungen.push_back(std::move(m));
       if (loesbar) {
         for (Meldung& m : pruefe_loesbarkeit(eintrag)) meldungen.push_back(std::move(m));
+      }
+      if (weitere) {
+        for (Meldung& m : weitere(eintrag)) meldungen.push_back(std::move(m));
       }
     } catch (const Fehler& e) {
       return fehlschlag("Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " + e.what());

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "formeldatei/yaml_lesen.h"
 #include "validierung/validierung.h"
@@ -18,9 +20,13 @@ struct Dateipruefung {
   std::string fehler;   // what went wrong, one message without the program's name; empty without
 };
 
+// A further check of one entry that needs more than the logic has (the sketches' files, say).
+using Eintragspruefung = std::function<std::vector<Meldung>(const Knoten& eintrag)>;
+
 // Loads `pfad` and checks each entry: keys written twice in one of its mappings, the stage-0
-// check, and with `loesbar` the solvability for every variable.
-Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar);
+// check, with `loesbar` the solvability for every variable, and `weitere` when given.
+Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar,
+                                 const Eintragspruefung& weitere = {});
 
 // The warning for a key written more than once in one mapping, naming its lines and the one
 // whose value counts: "Schlüssel 'einheit' doppelt (Zeilen 5 und 7) – es gilt der Wert aus

@@ -1,6 +1,7 @@
 # Run by ctest (see tests/install.cmake): installs the build into PREFIX and checks that a
 # program in PREFIX/bin finds PREFIX/share/veltrino/daten, while in the build tree it finds the
-# source tree's guipy/daten.
+# source tree's guipy/daten; with VORSCHAU (veltrino-vorschau), that the installed thumbnails of
+# the sketches are all there, current and not older than their images.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE fehler)
@@ -36,4 +37,10 @@ get_filename_component(name "${SONDE}" NAME)
 file(COPY "${SONDE}" DESTINATION "${PREFIX}/bin")
 sonde_pruefen("${PREFIX}/bin/${name}" "${daten}")
 sonde_pruefen("${SONDE}" "${QUELLE}")
+if(VORSCHAU)
+  execute_process(COMMAND "${VORSCHAU}" --pruefen "${daten}/bilder" RESULT_VARIABLE rc OUTPUT_VARIABLE aus)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Vorschaubilder der Installation (${rc}):\n${aus}")
+  endif()
+endif()
 message(STATUS "Installation in ${PREFIX} findet ${daten}")

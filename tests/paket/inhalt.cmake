@@ -80,6 +80,13 @@ string(FIND "${hilfe}" "\n  ${formeln}\n" stelle)
 if(stelle EQUAL -1)
   message(FATAL_ERROR "veltrino-pruefen aus dem Paket nennt nicht ${formeln}:\n${hilfe}")
 endif()
+# The shipped thumbnails of the sketches come along, current and not older than their images, so
+# that the program takes them.
+execute_process(COMMAND "${VORSCHAU}" --pruefen "${ZIEL}/usr/share/veltrino/daten/bilder"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE aus)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "Vorschaubilder im Paket (${rc}):\n${aus}")
+endif()
 file(COPY_FILE "${FIXTUR}" "${formeln}")
 execute_process(COMMAND "${ZIEL}/usr/bin/veltrino-pruefen" RESULT_VARIABLE rc OUTPUT_VARIABLE bericht
                 ERROR_VARIABLE fehler)

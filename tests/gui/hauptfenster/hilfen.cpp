@@ -4,7 +4,10 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include "gui_veltrino.h"
 
 namespace veltrino::test {
 
@@ -21,6 +24,10 @@ std::filesystem::path DatenOrdner::pfad() const { return std::filesystem::path(d
 void DatenOrdner::schreibe(const std::string& relativ, const QByteArray& inhalt) const {
   QFile f(QString::fromStdString((pfad() / relativ).string()));
   if (f.open(QIODevice::WriteOnly)) f.write(inhalt);
+}
+
+bool vorschauen_abwarten(const VeltrinoApp& app) {
+  return QTest::qWaitFor([&] { return !app.vorschauen_ausstehend(); }, 10000);
 }
 
 namespace {

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace veltrino {
+class VeltrinoApp;
+}
+
 namespace veltrino::test {
 
 // The sample collection that ships with the tests.
@@ -26,6 +30,10 @@ class DatenOrdner {
  private:
   std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// Lets the event loop run until the thumbnails of the category shown are in the strip; false when
+// they are not within 10 s.
+bool vorschauen_abwarten(const VeltrinoApp& app);
 
 // Runs `aktion`, which opens a modal message box, and returns "title|text" of that box after
 // closing it; empty when no box appeared. With `warten_ms`, a box that appears later (from an

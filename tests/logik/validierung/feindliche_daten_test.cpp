@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "feindliche_daten.h"
+#include "kern/bilddateien.h"
 #include "logik/daten/temp_datei.h"
 #include "validierung/dateipruefung.h"
 
@@ -27,7 +28,10 @@ TEST(Dateipruefung, FeindlicheDaten) {
   for (const test::FeindlicheDaten& f : test::feindliche_daten()) {
     SCOPED_TRACE(f.name);
     const test::FeindlicherOrdner ordner(f);
-    const Dateipruefung ergebnis = pruefe_formeldatei(ordner.pfad() / "formeln.yaml", false);
+    // As veltrino-pruefen runs it: with the sketches beside the file.
+    const Dateipruefung ergebnis =
+        pruefe_formeldatei(ordner.pfad() / "formeln.yaml", false,
+                           [&](const Knoten& e) { return pruefe_bilddateien(e, ordner.pfad() / "bilder"); });
     EXPECT_EQ(ergebnis.rueckgabe, f.pruefen_rc);
     std::vector<std::string> erwartet;
     for (const std::string& z : f.pruefen) erwartet.push_back(test::mit_daten(z, ordner.pfad()));
