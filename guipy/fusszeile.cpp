@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
 #include <system_error>
+#include <unordered_map>
 
 #include "bild_laden.h"
 #include "kern/thema.h"
@@ -103,6 +104,9 @@ struct Fusszeile::Stapel {
     waechter->deleteLater();      // it may be the one sending the signal that ends the batch
   }
   std::vector<std::string> titel;
+  // Per sketch, the place of its file among those read: a file named by many sketches (a category
+  // of a repeated file) is read once.
+  std::vector<std::size_t> platz;
   Waechter* waechter;
 };
 
@@ -221,8 +225,11 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
 
   stapel_ = std::make_unique<Stapel>(this);
   std::vector<std::string> namen;
+  std::unordered_map<std::string, std::size_t> gelesen;
   for (const Knoten& b : sammlung.bilder) {
-    namen.push_back(b.text_oder("dateiname"));
+    const auto [it, neu] = gelesen.try_emplace(b.text_oder("dateiname"), namen.size());
+    if (neu) namen.push_back(it->first);
+    stapel_->platz.push_back(it->second);
     stapel_->titel.push_back(bild_beschriftung(b));
   }
   connect(stapel_->waechter, &QFutureWatcherBase::finished, this, &Fusszeile::einsetzen);
@@ -244,11 +251,16 @@ void Fusszeile::einsetzen() {
   auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
   std::vector<QPixmap> fotos;
   const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
-  for (qsizetype i = 0; i < ergebnisse.size(); ++i) {
-    KachelInhalt& inhalt = *ergebnisse[i];
+  std::vector<QPixmap> je_datei(static_cast<std::size_t>(ergebnisse.size()));
+  for (std::size_t i = 0; i < stapel->platz.size(); ++i) {
+    const std::size_t p = stapel->platz[i];
+    KachelInhalt& inhalt = *ergebnisse[static_cast<qsizetype>(p)];
     // The pixmap takes the image's pixels; the image is gone afterwards.
-    const QPixmap foto = inhalt.bild.isNull() ? QPixmap() : QPixmap::fromImage(std::move(inhalt.bild));
-    inhalt.bild = QImage();
+    if (!inhalt.bild.isNull()) {
+      je_datei[p] = QPixmap::fromImage(std::move(inhalt.bild));
+      inhalt.bild = QImage();
+    }
+    const QPixmap foto = je_datei[p];
     if (!inhalt.meldung.isEmpty() || !inhalt.pfad) {
       reihe->addWidget(fehler_label(inhalt.meldung));
       continue;
@@ -258,7 +270,7 @@ void Fusszeile::einsetzen() {
       continue;
     }
     fotos.push_back(foto);
-    const std::string& titel = stapel->titel[static_cast<std::size_t>(i)];
+    const std::string& titel = stapel->titel[i];
     auto* rahmen = new QWidget;
     faerben(rahmen, Qt::white);
     auto* rl = new QVBoxLayout(rahmen);

@@ -216,6 +216,24 @@ class FussTest : public QObject {
     }
   }
 
+  // One sketch named by many entries of a category (a repeated file): every tile shows, and the
+  // file is read once for all of them.
+  void dieselbe_skizze_vielfach() {
+    std::string y = "- kategorie: K\n  formeln: [{display_text: y = x}]\n  bilder:\n";
+    for (int i = 0; i < 40; ++i)
+      y += "    - {dateiname: zugprobe.png, beschreibung: Probe " + std::to_string(i) + "}\n";
+    DatenOrdner ordner(y);
+    QFile bild(QString::fromStdString((test::beispiel_daten() / "bilder" / "zugprobe.png").string()));
+    QVERIFY(bild.open(QIODevice::ReadOnly));
+    ordner.schreibe("bilder/zugprobe.png", bild.readAll());
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    QVERIFY(test::vorschauen_abwarten(app));
+    QCOMPARE(app._thumb_photos.size(), std::size_t{40});
+    for (const QPixmap& foto : app._thumb_photos) QCOMPARE(foto.cacheKey(), app._thumb_photos[0].cacheKey());
+    QCOMPARE(app.thumb_inner->findChildren<QLabel*>(QStringLiteral("thumb_beschriftung")).size(), 40);
+  }
+
   void fehlende_tabelle_meldet_den_pfad() {
     DatenOrdner ordner("- kategorie: K\n");
     ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
