@@ -1,8 +1,11 @@
-// The bounds that keep every solve short: work steps, expression size, and the size that
-// expanding a product or power would reach. Past a bound the solve ends with a WertFehler.
+// The bounds that keep every solve short: work steps, expression size, the size that expanding a
+// product or power would reach, and the size of the numbers a power would raise. Past a bound the
+// solve ends with a WertFehler.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/algebra/loeser.h"
+#include "engine/algebra/zahlen.h"
 #include "fehler.h"
 
 namespace veltrino::algebra {
@@ -11,21 +14,19 @@ using namespace GiNaC;
 
 namespace {
 
-constexpr int MAX_ARBEIT = 400;      // recursive steps of one solve
-constexpr double MAX_KNOTEN = 600;   // nodes of an expression the solver works on
-constexpr double MAX_TERME = 400;    // terms that clearing denominators and expand() may build
-constexpr double MAX_GRAD = 64;      // degree of a polynomial the solver expands
-constexpr long MAX_ZAHLBITS = 4096;  // size of an exact number in an expression
-constexpr double SATT = 1e12;        // saturation of the estimates
-constexpr int MAX_FAELLE = 16;       // case splits (Abs, Max, Min) of one solve, over all branches
+constexpr int MAX_ARBEIT = 400;     // recursive steps of one solve
+constexpr double MAX_KNOTEN = 600;  // nodes of an expression the solver works on
+constexpr double MAX_TERME = 400;   // terms that clearing denominators and expand() may build
+constexpr double MAX_GRAD = 64;     // degree of a polynomial the solver expands
+constexpr double SATT = 1e12;       // saturation of the estimates
+constexpr int MAX_FAELLE = 16;      // case splits (Abs, Max, Min) of one solve, over all branches
+
+constexpr const char* ZU_GROSS = "Umstellen abgebrochen: der Ausdruck ist zu groß.";
 
 // Nodes of e; a number of more than MAX_ZAHLBITS bits counts as too many.
 double knoten(const ex& e, double bisher) {
   if (bisher > MAX_KNOTEN) return bisher;
-  if (is_exactly_a<numeric>(e) && ex_to<numeric>(e).is_rational()) {
-    const numeric& z = ex_to<numeric>(e);
-    if (std::max(z.numer().int_length(), z.denom().int_length()) > MAX_ZAHLBITS) return MAX_KNOTEN + 1;
-  }
+  if (is_exactly_a<numeric>(e) && zahlbits(ex_to<numeric>(e)) > MAX_ZAHLBITS) return MAX_KNOTEN + 1;
   double n = bisher + 1;
   for (const ex& t : e) n = knoten(t, n);
   return n;
@@ -76,10 +77,14 @@ Terme schaetze(const ex& e) {
     }
     return r;
   }
-  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_integer()) {
+  // expand() multiplies out the integer part of a rational exponent: (a + b)**(7/2) becomes
+  // (a**3 + ...)*sqrt(a + b). A root below the first power stays whole, like a symbol.
+  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(1)) && ex_to<numeric>(e.op(1)).is_rational() &&
+      (ex_to<numeric>(e.op(1)).is_integer() || abs(ex_to<numeric>(e.op(1))) > 1)) {
     Terme b = schaetze(e.op(0));
-    double n = std::abs(ex_to<numeric>(e.op(1)).to_double());
-    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n), std::min(SATT, b.grad * n),
+    const double n = std::floor(std::abs(ex_to<numeric>(e.op(1)).to_double()));
+    const double wurzel = ex_to<numeric>(e.op(1)).is_integer() ? 0 : 1;
+    Terme r{binom(b.zaehler + n - 1, n), binom(b.nenner + n - 1, n), std::min(SATT, b.grad * n + wurzel),
             std::min(SATT, b.grad_nenner * n)};
     if (ex_to<numeric>(e.op(1)).is_negative()) {
       std::swap(r.zaehler, r.nenner);
@@ -101,13 +106,18 @@ void Loeser::fallunterscheidung_zaehlen() {
 }
 
 void Loeser::pruefe_groesse(const ex& e, bool ausmultiplizieren) const {
-  if (knoten(e, 0) > MAX_KNOTEN) throw WertFehler("Umstellen abgebrochen: der Ausdruck ist zu groß.");
+  if (knoten(e, 0) > MAX_KNOTEN) throw WertFehler(ZU_GROSS);
   if (!ausmultiplizieren) return;
   Terme t = schaetze(e);
   if (t.zaehler > MAX_TERME || t.nenner > MAX_TERME)
     throw WertFehler("Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
   if (std::max(t.grad, t.grad_nenner) > MAX_GRAD)
     throw WertFehler("Umstellen abgebrochen: der Grad des Ausdrucks ist zu hoch.");
+}
+
+ex Loeser::potenz(const ex& basis, const ex& exponent) const {
+  if (potenz_zahlbits(basis, exponent, vertreter_) > MAX_ZAHLBITS) throw WertFehler(ZU_GROSS);
+  return pow(basis, exponent);
 }
 
 void Loeser::keine_geschlossene_loesung(const std::string& grund) const {

@@ -234,3 +234,75 @@ TEST(FormelEngine, PolstelleAufDeutsch) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// GiNaC raises the numbers inside a power at once: a number that would pass 4096 bits is refused
+// before it is built, by the reader or by the solver, with the engine's usual error kind. The same
+// shapes with small exponents, and a sum whose integer content is 1, still work.
+TEST(FormelEngine, RiesigeZahlenWerdenNichtGebaut) {
+  const std::string zu_gross_lesen = "Zahl zu groß: Potenz mit zu großem Exponenten";
+  for (const char* ausdruck : {"(3*a)**30000000*x", "(2**(1/3))**30000000*x", "(a/5 + b/5)**9999999 + x",
+                               "(2*a + 4)**9999999*x", "2**99999*x"}) {
+    SCOPED_TRACE(ausdruck);
+    EXPECT_EQ(meldung<WertFehler>([&] { freie_variablen(ausdruck); }), zu_gross_lesen);
+  }
+  EXPECT_EQ(meldung<WertFehler>([] {
+              engine({"y", "x"}, "3*x**(1/9999999)").symbolisch_loesen_alle("x");
+            }),
+            "Umstellen abgebrochen: der Ausdruck ist zu groß.");
+  // Squaring out the root would expand (5*D + 1)**16666.
+  EXPECT_EQ(meldung<WertFehler>([] {
+              engine({"y", "D", "m"}, "m**D + sqrt(5*D + 1)**33333").symbolisch_loesen_alle("D");
+            }),
+            "Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+  EXPECT_EQ(engine({"y", "a", "x"}, "(3*a)**3*x").berechne_alle("x", {{"y", 54}, {"a", 1}}),
+            (std::vector<double>{2}));
+  EXPECT_EQ(
+      engine({"y", "a", "b", "x"}, "(a/5 + b/5)**3 + x").berechne_alle("x", {{"y", 9}, {"a", 5}, {"b", 5}}),
+      (std::vector<double>{1}));
+  EXPECT_NO_THROW(freie_variablen("(N + D*i - sqrt(D*F/d)/d)**33372*2"));
+}
+
+// Roots of numbers such as 3**(2/3) are worked out as stand-in symbols while the target occurs in
+// several places: the values are those of the closed forms, and no stand-in shows in a text.
+TEST(FormelEngine, ZahlwurzelnBeiMehrerenVorkommen) {
+  struct Fall {
+    const char* formel;
+    double y;
+    std::vector<double> erwartet;
+  };
+  const double c = std::cbrt(100.0 / 3), s = (std::sqrt(1 + 4 * c) - 1) / 2, k = std::cbrt(2.0);
+  const Fall faelle[] = {
+      {"3*(x + sqrt(x))**3", 100, {s * s}},  // root of y/3, then squaring
+      {"2**(1/3)*x**2 + x",
+       5,
+       {(std::sqrt(1 + 20 * k) - 1) / (2 * k), -(std::sqrt(1 + 20 * k) + 1) / (2 * k)}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const auto e = engine({"y", "x"}, f.formel);
+    const std::vector<double> werte = e.berechne_alle("x", {{"y", f.y}});
+    ASSERT_EQ(werte.size(), f.erwartet.size());
+    for (std::size_t i = 0; i < werte.size(); ++i) EXPECT_NEAR(werte[i], f.erwartet[i], 1e-9);
+    for (const Ausdruck& l : e.symbolisch_loesen_alle("x")) {
+      EXPECT_EQ(l.text().find("zahlwurzel"), std::string::npos) << l.text();
+      for (const Umformungsschritt& schritt : l.schritte())
+        EXPECT_EQ(schritt.gleichung.find("zahlwurzel"), std::string::npos) << schritt.gleichung;
+    }
+  }
+}
+
+// A number before a root of a high order stays outside it in the text: 2*y**(1/33372) would take
+// 2**33372, a number of ten thousand digits, into the root.
+TEST(FormelEngine, KoeffizientVorHoherWurzelBleibtDraussen) {
+  const auto e = engine({"y", "D", "F", "N", "d", "i"}, "(N + D*i - sqrt(D*F/d)/d)**33372*0.5");
+  for (const Ausdruck& l : e.symbolisch_loesen_alle("D")) {
+    EXPECT_LT(l.text().size(), 200u) << l.text();
+    EXPECT_NE(l.text().find("(2*y)**(1/33372)"), std::string::npos) << l.text();
+  }
+}
+
+}  // namespace
+}  // namespace veltrino
