@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 #include "einheiten/einheiten.h"
 #include "engine/formel_engine.h"
@@ -130,6 +132,45 @@ TEST(FormelEngine, ErfuelltPrueftDieAusgangsgleichung) {
   // A tiny angle: 1 - cos(alpha) cancels almost completely, the true root must still pass.
   double alpha = 1e-5, L = 2.0, h = L * (1 - std::cos(alpha));
   EXPECT_TRUE(e.erfuellt("alpha", alpha, {{"L", L}, {"h", h}}));
+}
+
+// The values of solutions found before are berechne_alle's values, messages included, and come
+// without a second solve.
+TEST(FormelEngine, WerteGefundenerLoesungenWieBerechneAlle) {
+  struct Fall {
+    std::vector<std::string> namen;
+    const char* formel;
+    const char* ziel;
+    std::map<std::string, double> werte;
+  };
+  const Fall faelle[] = {
+      {{"y", "a", "x"}, "a*x**2", "x", {{"y", 8}, {"a", 2}}},                 // both signs, descending
+      {{"y", "x"}, "x + sqrt(x)", "x", {{"y", 6}}},                           // squaring's extra root dropped
+      {{"y", "x"}, "x**2 + 4", "x", {{"y", 0}}},                              // only complex ones
+      {{"y", "a", "x"}, "a*x**2", "x", {{"y", 8}}},                           // a value missing
+      {{"z", "x", "y"}, "Abs(x) + y", "x", {{"z", 10}, {"y", 7}, {"q", 1}}},  // case split, a foreign name
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const auto e = engine(f.namen, f.formel);
+    const std::vector<Ausdruck> loesungen = e.symbolisch_loesen_alle(f.ziel);
+    std::string erwartet_fehler, fehler;
+    std::vector<double> erwartet, werte;
+    try {
+      erwartet = e.berechne_alle(f.ziel, f.werte);
+    } catch (const WertFehler& x) {
+      erwartet_fehler = x.what();
+    }
+    const std::uint64_t vorher = loesevorgaenge();
+    try {
+      werte = e.berechne_alle(loesungen, f.werte);
+    } catch (const WertFehler& x) {
+      fehler = x.what();
+    }
+    EXPECT_EQ(loesevorgaenge(), vorher);
+    EXPECT_EQ(werte, erwartet);
+    EXPECT_EQ(fehler, erwartet_fehler);
+  }
 }
 
 struct AdapterFall {
