@@ -1,5 +1,7 @@
 #include "engine/algebra/loeser.h"
 
+#include <new>
+
 #include "engine/algebra/zahlen.h"
 #include "fehler.h"
 
@@ -36,6 +38,10 @@ std::vector<Loesung> Loeser::loese(const ex& links, const ex& rechts) {
     undefiniert(e);
   } catch (const std::logic_error& e) {
     undefiniert(e);
+  } catch (const std::bad_alloc&) {
+    // The bounds estimate what expanding builds; should GiNaC still ask for more memory than
+    // there is, the solve ends like one past a bound.
+    throw WertFehler("Umstellen abgebrochen: der Ausdruck ist zu groß.");
   }
   std::vector<Loesung> ohne_wiederholung;
   for (auto& l : loesungen_) {

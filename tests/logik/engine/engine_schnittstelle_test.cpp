@@ -293,17 +293,33 @@ TEST(FormelEngine, RiesigeZahlenWerdenNichtGebaut) {
               engine({"y", "x"}, "3*x**(1/9999999)").symbolisch_loesen_alle("x");
             }),
             "Umstellen abgebrochen: der Ausdruck ist zu groß.");
-  // Squaring out the root would expand (5*D + 1)**16666.
-  EXPECT_EQ(meldung<WertFehler>([] {
-              engine({"y", "D", "m"}, "m**D + sqrt(5*D + 1)**33333").symbolisch_loesen_alle("D");
-            }),
-            "Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
   EXPECT_EQ(engine({"y", "a", "x"}, "(3*a)**3*x").berechne_alle("x", {{"y", 54}, {"a", 1}}),
             (std::vector<double>{2}));
   EXPECT_EQ(
       engine({"y", "a", "b", "x"}, "(a/5 + b/5)**3 + x").berechne_alle("x", {{"y", 9}, {"a", 5}, {"b", 5}}),
       (std::vector<double>{1}));
   EXPECT_NO_THROW(freie_variablen("(N + D*i - sqrt(D*F/d)/d)**33372*2"));
+}
+
+// What expand() would build is estimated before it runs, also where the estimate used to see an
+// atom: the integer part of a rational exponent, the base of a root, and roots that meet in a
+// product and become a power of their base.
+TEST(FormelEngine, AusmultiplizierenWirdVorherGeschaetzt) {
+  struct Fall {
+    std::vector<std::string> namen;
+    const char* formel;
+    const char* ziel;
+  };
+  const Fall faelle[] = {
+      {{"y", "D", "m"}, "m**D + sqrt(5*D + 1)**33333", "D"},                           // (5*D + 1)**16666
+      {{"y", "a", "b", "x"}, "sqrt(x + (a + b + x)**6338) + x", "x"},                  // inside the root
+      {{"y", "a", "b", "c", "d", "x"}, "(sqrt(a + b + c + d + x) + 1)**30 + x", "x"},  // u**15
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    EXPECT_EQ(meldung<WertFehler>([&] { engine(f.namen, f.formel).symbolisch_loesen_alle(f.ziel); }),
+              "Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+  }
 }
 
 // Roots of numbers such as 3**(2/3) are worked out as stand-in symbols while the target occurs in
