@@ -169,6 +169,33 @@ void BM_Grenzfaelle(benchmark::State& state) {
 }
 BENCHMARK(BM_Grenzfaelle)->Unit(benchmark::kMillisecond);
 
+// The family of large powers the fuzzer found, each as the calculation dialog meets it: read,
+// solved, and its texts and steps written. GiNaC raises the numbers inside a power at once and
+// checks a root of a number in long-float arithmetic at every evaluation; the work bounds keep each
+// far below 20 ms.
+void riesenpotenz(benchmark::State& state, const char* ausdruck, const char* ziel) {
+  for (auto _ : state) {
+    try {
+      auto a = berechnung_vorbereiten(std::string("y = ") + ausdruck, ausdruck);
+      FormelEngine e(a->engine_dict);
+      for (const auto& l : e.symbolisch_loesen_alle(ziel)) {
+        benchmark::DoNotOptimize(l.text());
+        benchmark::DoNotOptimize(l.schritte());
+      }
+    } catch (const std::exception&) {
+    }
+  }
+}
+// The root's coefficient would print as a number of ten thousand digits.
+BENCHMARK_CAPTURE(riesenpotenz, Koeffizient_vor_Wurzel, "(N+(D*i - sqrt(D*F/d)/d))**33372*0.5", "D")
+    ->Unit(benchmark::kMillisecond);
+// Roots of numbers such as 3**(6337/6338) through squaring and the quadratic formula.
+BENCHMARK_CAPTURE(riesenpotenz, Zahlwurzeln, "m**dT+(N+(D*i-j - sqrt(D* -8*F/d**d*F3)/dN))**6338*F/d**d*3",
+                  "D")
+    ->Unit(benchmark::kMillisecond);
+// 3**30000000 inside the power, before any bound on the solve could look at it.
+BENCHMARK_CAPTURE(riesenpotenz, Produkt_hoch_n, "(3*a)**30000000*x", "x")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

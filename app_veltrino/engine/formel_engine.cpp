@@ -17,10 +17,17 @@ using namespace GiNaC;
 
 namespace algebra {
 
+// One solve's equation as set up, with the symbols it was read with and the target.
+struct Aufgabe {
+  ex links, rechts;
+  SymbolTabelle symbole;
+  symbol x;
+};
+
 struct AusdruckDaten {
   ex wert;
   Weg weg;
-  ex links, rechts;  // the equation as set up
+  std::shared_ptr<const Aufgabe> aufgabe;
 };
 
 struct EngineDaten {
@@ -53,7 +60,7 @@ std::string verbinde(const std::vector<std::string>& namen) {
 std::string Ausdruck::text() const { return d_ ? algebra::drucke(d_->wert) : std::string(); }
 
 std::string Ausdruck::ausgangsgleichung() const {
-  return d_ ? algebra::gleichung_text(d_->links, d_->rechts) : std::string();
+  return d_ ? algebra::gleichung_text(d_->aufgabe->links, d_->aufgabe->rechts) : std::string();
 }
 
 std::vector<Umformungsschritt> Ausdruck::schritte() const {
@@ -89,11 +96,12 @@ symbol ziel_symbol(const Gleichung& g, const std::string& name) {
   return it->second;
 }
 
-algebra::Belegung belegung(const Gleichung& g, const std::map<std::string, double>& werte) {
+algebra::Belegung belegung(const algebra::SymbolTabelle& symbole,
+                           const std::map<std::string, double>& werte) {
   algebra::Belegung b;
   for (const auto& [name, wert] : werte) {
-    auto it = g.symbole.find(name);
-    if (it != g.symbole.end()) b[it->second] = wert;
+    auto it = symbole.find(name);
+    if (it != symbole.end()) b[it->second] = wert;
   }
   return b;
 }
@@ -102,29 +110,56 @@ algebra::Belegung belegung(const Gleichung& g, const std::map<std::string, doubl
 
 namespace {
 
+thread_local std::uint64_t loesevorgaenge_ = 0;
+
 struct Geloest {
-  Gleichung g;
-  symbol x;
+  std::shared_ptr<const algebra::Aufgabe> aufgabe;
   std::vector<algebra::Loesung> loesungen;
 };
 
 Geloest loese(const algebra::EngineDaten& d, const std::string& formel, const std::string& ziel) {
   Gleichung g = aufstellen(d, formel);
   symbol x = ziel_symbol(g, ziel);
+  ++loesevorgaenge_;
   std::vector<algebra::Loesung> loesungen = algebra::Loeser(x).loese(g.links, g.rechts);
   if (loesungen.empty()) throw WertFehler("Formel kann nicht nach '" + ziel + "' aufgelöst werden.");
-  return {std::move(g), x, std::move(loesungen)};
+  auto aufgabe =
+      std::make_shared<const algebra::Aufgabe>(algebra::Aufgabe{g.links, g.rechts, std::move(g.symbole), x});
+  return {std::move(aufgabe), std::move(loesungen)};
+}
+
+// The real value of one solution of `aufgabe`, unless it is complex, cannot be evaluated or does not
+// satisfy the equation as set up.
+std::optional<double> reeller_wert(const algebra::Aufgabe& aufgabe, const ex& loesung,
+                                   const algebra::Belegung& bel, double tol) {
+  auto w = algebra::werte_aus(loesung, bel);
+  if (!w || std::abs(w->wert.imag()) > tol) return std::nullopt;
+  // A root that squaring or a case split brought in does not satisfy the equation as set up.
+  algebra::Belegung probe = bel;
+  probe[aufgabe.x] = w->wert;
+  if (algebra::gleichung_erfuellt(aufgabe.links, aufgabe.rechts, probe) == false) return std::nullopt;
+  return w->wert.real();
+}
+
+// The values found, distinct and in descending order.
+std::vector<double> absteigend(std::vector<double> ergebnis) {
+  if (ergebnis.empty()) throw WertFehler("Keine reelle Lösung mit den gegebenen Werten.");
+  std::sort(ergebnis.begin(), ergebnis.end(), [](double a, double b) { return a > b; });
+  ergebnis.erase(std::unique(ergebnis.begin(), ergebnis.end()), ergebnis.end());
+  return ergebnis;
 }
 
 }  // namespace
+
+std::uint64_t loesevorgaenge() { return loesevorgaenge_; }
 
 std::vector<Ausdruck> FormelEngine::symbolisch_loesen_alle(const std::string& gesuchte_variable) const {
   Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
   std::vector<Ausdruck> ergebnis;
   for (auto& l : r.loesungen) {
     Ausdruck a;
-    a.d_ = std::make_shared<algebra::AusdruckDaten>(
-        algebra::AusdruckDaten{l.wert, std::move(l.weg), r.g.links, r.g.rechts});
+    a.d_ =
+        std::make_shared<algebra::AusdruckDaten>(algebra::AusdruckDaten{l.wert, std::move(l.weg), r.aufgabe});
     ergebnis.push_back(std::move(a));
   }
   return ergebnis;
@@ -138,21 +173,24 @@ std::vector<double> FormelEngine::berechne_alle(const std::string& gesuchte_vari
                                                 const std::map<std::string, double>& werte,
                                                 double tol) const {
   Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
-  algebra::Belegung bel = belegung(r.g, werte);
+  const algebra::Belegung bel = belegung(r.aufgabe->symbole, werte);
   std::vector<double> ergebnis;
-  for (const auto& l : r.loesungen) {
-    auto w = algebra::werte_aus(l.wert, bel);
-    if (!w || std::abs(w->wert.imag()) > tol) continue;
-    // A root that squaring or a case split brought in does not satisfy the equation as set up.
-    algebra::Belegung probe = bel;
-    probe[r.x] = w->wert;
-    if (algebra::gleichung_erfuellt(r.g.links, r.g.rechts, probe) == false) continue;
-    ergebnis.push_back(w->wert.real());
+  for (const auto& l : r.loesungen)
+    if (auto w = reeller_wert(*r.aufgabe, l.wert, bel, tol)) ergebnis.push_back(*w);
+  return absteigend(std::move(ergebnis));
+}
+
+std::vector<double> FormelEngine::berechne_alle(const std::vector<Ausdruck>& loesungen,
+                                                const std::map<std::string, double>& werte,
+                                                double tol) const {
+  std::vector<double> ergebnis;
+  for (const Ausdruck& l : loesungen) {
+    if (!l.d_) continue;
+    const algebra::Aufgabe& aufgabe = *l.d_->aufgabe;
+    if (auto w = reeller_wert(aufgabe, l.d_->wert, belegung(aufgabe.symbole, werte), tol))
+      ergebnis.push_back(*w);
   }
-  if (ergebnis.empty()) throw WertFehler("Keine reelle Lösung mit den gegebenen Werten.");
-  std::sort(ergebnis.begin(), ergebnis.end(), [](double a, double b) { return a > b; });
-  ergebnis.erase(std::unique(ergebnis.begin(), ergebnis.end()), ergebnis.end());
-  return ergebnis;
+  return absteigend(std::move(ergebnis));
 }
 
 double FormelEngine::berechne(const std::string& gesuchte_variable,
@@ -195,7 +233,7 @@ bool FormelEngine::erfuellt(const std::string& gesuchte_variable, double wert,
                             const std::map<std::string, double>& werte) const {
   Gleichung g = aufstellen(*d_, engine_dict_.formel_sympy);
   symbol x = ziel_symbol(g, gesuchte_variable);
-  algebra::Belegung bel = belegung(g, werte);
+  algebra::Belegung bel = belegung(g.symbole, werte);
   bel[x] = wert;
   return algebra::gleichung_erfuellt(g.links, g.rechts, bel).value_or(false);
 }

@@ -2,6 +2,7 @@
 // and evaluates the solutions numerically. The algebra system stays hidden behind this header.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ class FormelEngine {
   Ausdruck symbolisch_loesen(const std::string& gesuchte_variable) const;
   std::vector<double> berechne_alle(const std::string& gesuchte_variable,
                                     const std::map<std::string, double>& werte, double tol = 1e-9) const;
+  // The same values for solutions that symbolisch_loesen_alle gave, without solving again.
+  std::vector<double> berechne_alle(const std::vector<Ausdruck>& loesungen,
+                                    const std::map<std::string, double>& werte, double tol = 1e-9) const;
   double berechne(const std::string& gesuchte_variable,
                   const std::vector<std::pair<std::string, std::optional<double>>>& werte) const;
   std::vector<std::string> fehlende_variablen(const std::string& gesuchte_variable,
@@ -69,6 +73,10 @@ class FormelEngine {
   EngineDict engine_dict_;
   std::shared_ptr<const algebra::EngineDaten> d_;
 };
+
+// How many times this thread has solved an equation: once per call of an operation that solves.
+// For tests and measurements of how often a caller solves.
+std::uint64_t loesevorgaenge();
 
 // The names of the free symbols of an expression, parsed as the calculation dialog parses it
 // (every identifier but FUNKTIONEN and KONSTANTEN is a plain symbol), in code-point order.

@@ -193,10 +193,11 @@ bool einheitenpfad(const FormelEngine& engine, const std::vector<std::string>& l
   return !a.gezeigt.empty() || !a.verworfen.empty();
 }
 
-// The numeric fallback: all real solutions from the SI base values.
+// The numeric fallback: all real values of the run's solutions from the SI base values, without
+// solving again.
 void ersatzpfad(const FormelEngine& engine, const Eingaben& ein, Auswertung& a) {
   a.numerisch = true;
-  const std::vector<double> werte = engine.berechne_alle(a.ziel, ein.werte);
+  const std::vector<double> werte = engine.berechne_alle(a.loesungen, ein.werte);
   std::vector<std::string> anzeigen;
   for (double v : werte) {
     if (!bestaetigt(engine, a.ziel, v, ein.werte)) continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/algebra/funktionen.h"
+#include "engine/algebra/zahlen.h"
 #include "text/text.h"
 
 namespace veltrino::algebra {
@@ -125,8 +126,10 @@ bool wurzel_einer_zahl(const ex& f) {
 
 // GiNaC takes numbers out of roots (sqrt(2*W/J) becomes sqrt(2)*sqrt(W/J)); put them back into the
 // root of an expression with the same exponent, together with the product's coefficient:
-// 0.102*sqrt(500)*sqrt(F**2/X) prints as sqrt(5.202*F**2/X).
+// 0.102*sqrt(500)*sqrt(F**2/X) prints as sqrt(5.202*F**2/X). The coefficient goes in only while
+// its power stays a short number: 2*y**(1/33372) would take 2**33372 into the root.
 void wurzeln_zusammenfassen(std::vector<ex>& faktoren, numeric& koeff) {
+  constexpr double MAX_KOEFF_BITS = 64;
   for (std::size_t i = 0; i < faktoren.size(); ++i) {
     if (!wurzel_einer_zahl(faktoren[i])) continue;
     const ex r = faktoren[i].op(1);
@@ -136,7 +139,8 @@ void wurzeln_zusammenfassen(std::vector<ex>& faktoren, numeric& koeff) {
         continue;
       ex basis = faktoren[i].op(0) * g.op(0);
       const numeric& n = ex_to<numeric>(r);
-      if (n.numer().is_equal(numeric(1)) && koeff.is_rational() && !koeff.is_equal(numeric(1))) {
+      if (n.numer().is_equal(numeric(1)) && koeff.is_rational() && !koeff.is_equal(numeric(1)) &&
+          potenz_zahlbits(koeff, n.denom()) <= MAX_KOEFF_BITS) {
         basis = koeff.power(n.denom()) * basis;  // c*x**(1/n) = (c**n*x)**(1/n) for c > 0
         koeff = 1;
       }

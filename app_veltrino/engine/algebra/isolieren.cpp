@@ -94,7 +94,7 @@ void Loeser::isoliere_potenz(const ex& links, const ex& rechts, Weg weg) {
     ex kehr = pow(exponent, -1);
     bool gerade = is_exactly_a<numeric>(exponent) && ex_to<numeric>(exponent).is_rational() &&
                   ex_to<numeric>(exponent).numer().is_even();
-    ex wurzel = pow(rechts, kehr);
+    ex wurzel = potenz(rechts, kehr);
     Weg zweiter = gerade ? weg : Weg{};
     schritt(weg, {Umformung::Wurzel, exponent, 0, "", 1, basis, wurzel});
     isoliere(basis, wurzel, std::move(weg));

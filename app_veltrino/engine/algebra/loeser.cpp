@@ -1,10 +1,25 @@
 #include "engine/algebra/loeser.h"
 
+#include <new>
+
+#include "engine/algebra/zahlen.h"
 #include "fehler.h"
 
 namespace veltrino::algebra {
 
 using namespace GiNaC;
+
+namespace {
+
+void sammle_zahlwurzeln(const ex& e, exset& wurzeln) {
+  if (ist_zahlwurzel(e)) {
+    wurzeln.insert(e);
+    return;
+  }
+  for (const ex& t : e) sammle_zahlwurzeln(t, wurzeln);
+}
+
+}  // namespace
 
 void Loeser::undefiniert(const std::exception& e) const {
   keine_geschlossene_loesung(std::string("beim Umformen entsteht ein undefinierter Wert (") + e.what() + ")");
@@ -23,6 +38,10 @@ std::vector<Loesung> Loeser::loese(const ex& links, const ex& rechts) {
     undefiniert(e);
   } catch (const std::logic_error& e) {
     undefiniert(e);
+  } catch (const std::bad_alloc&) {
+    // The bounds estimate what expanding builds; should GiNaC still ask for more memory than
+    // there is, the solve ends like one past a bound.
+    throw WertFehler("Umstellen abgebrochen: der Ausdruck ist zu groß.");
   }
   std::vector<Loesung> ohne_wiederholung;
   for (auto& l : loesungen_) {
@@ -49,11 +68,41 @@ void Loeser::mehrfach(const ex& null, Weg weg) {
   arbeit();
   pruefe_groesse(null, false);
   if (!null.has(x_)) return;  // the target cancelled out: no solution on this way
+  if (zahlwurzeln_vertreten(null, weg)) return;
   if (fallunterscheidung(null, weg)) return;
   if (polynom(null, weg)) return;
   if (radikal(null, weg)) return;
   keine_geschlossene_loesung(
       "die gesuchte Größe steht an mehreren Stellen, die sich nicht zusammenfassen lassen");
+}
+
+// GiNaC checks a root of a number such as 3**(2/3) for an exact value, in long-float arithmetic,
+// each time an expression holding it is built or taken apart; expanding and squaring would do so
+// thousands of times. Worked out with stand-in symbols, each solution holds for every value of
+// them, so also for the numbers put back (a denominator that only the numbers make zero ends the
+// solve as undefined). The symbols are never printed.
+bool Loeser::zahlwurzeln_vertreten(const ex& null, const Weg& weg) {
+  exset wurzeln;
+  sammle_zahlwurzeln(null, wurzeln);
+  if (wurzeln.empty()) return false;
+  exmap hin, zurueck;
+  for (const ex& w : wurzeln) {
+    const symbol s("zahlwurzel");
+    hin[w] = s;
+    zurueck[s] = w;
+    vertreter_[s] = w;
+  }
+  const std::size_t vorher = loesungen_.size();
+  mehrfach(null.subs(hin, subs_options::no_pattern), weg);
+  const auto einsetzen = [&](ex& e) { e = e.subs(zurueck, subs_options::no_pattern); };
+  for (std::size_t i = vorher; i < loesungen_.size(); ++i) {
+    Loesung& l = loesungen_[i];
+    einsetzen(l.wert);
+    for (std::size_t j = weg.size(); j < l.weg.size(); ++j)  // the steps before hold the numbers
+      for (ex* teil : {&l.weg[j].operand, &l.weg[j].operand2, &l.weg[j].links, &l.weg[j].rechts})
+        einsetzen(*teil);
+  }
+  return true;
 }
 
 }  // namespace veltrino::algebra

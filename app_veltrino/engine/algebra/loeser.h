@@ -4,7 +4,8 @@
 // and functions (isolieren*.cpp), case splits for Abs, Max and Min (faelle.cpp), polynomials of
 // degree at most 2 after clearing denominators, also in a power or function of the target
 // (polynom.cpp), and squaring out square roots (radikale.cpp). The bounds on size and work are in
-// schranken.cpp. What the solver cannot do, or what passes a bound, is a WertFehler in German.
+// schranken.cpp; roots of numbers stand in as symbols while the target occurs several times
+// (loeser.cpp). What the solver cannot do, or what passes a bound, is a WertFehler in German.
 #pragma once
 
 #include <ginac/ginac.h>
@@ -73,6 +74,9 @@ class Loeser {
   void isoliere_funktion(const GiNaC::ex& links, const GiNaC::ex& rechts, Weg weg);
   // null = 0 with the target in several places: tries the techniques in turn.
   void mehrfach(const GiNaC::ex& null, Weg weg);
+  // mehrfach() with every root of a number (3**(2/3)) replaced by a symbol, put back into each
+  // solution and its steps; false when null holds none.
+  bool zahlwurzeln_vertreten(const GiNaC::ex& null, const Weg& weg);
   bool fallunterscheidung(const GiNaC::ex& null, const Weg& weg);  // faelle.cpp
   bool polynom(const GiNaC::ex& null, const Weg& weg);             // polynom.cpp
   bool radikal(const GiNaC::ex& null, const Weg& weg);             // radikale.cpp
@@ -83,6 +87,8 @@ class Loeser {
   void fallunterscheidung_zaehlen();
   // Node count always; with `ausmultiplizieren` also the size that normal() and expand() would reach.
   void pruefe_groesse(const GiNaC::ex& e, bool ausmultiplizieren = true) const;
+  // basis**exponent, refused before GiNaC would raise a number in it past MAX_ZAHLBITS bits.
+  GiNaC::ex potenz(const GiNaC::ex& basis, const GiNaC::ex& exponent) const;
   [[noreturn]] void keine_geschlossene_loesung(const std::string& grund) const;
   // GiNaC refused a value on the way (a pole, a division by zero).
   [[noreturn]] void undefiniert(const std::exception& e) const;
@@ -91,6 +97,7 @@ class Loeser {
 
   GiNaC::symbol x_;
   std::vector<Loesung> loesungen_;
+  GiNaC::exmap vertreter_;  // the stand-in symbols in use, with the roots of numbers they stand for
   int arbeit_ = 0;
   int quadrierungen_ = 0;
   int faelle_ = 0;

@@ -7,6 +7,7 @@
 #include "einheiten/funktionstabelle.h"
 #include "engine/algebra/drucker.h"
 #include "engine/algebra/funktionen.h"
+#include "engine/algebra/zahlen.h"
 #include "engine/algebra/zeichen.h"
 #include "fehler.h"
 #include "text/formatting.h"
@@ -21,7 +22,6 @@ constexpr std::size_t MAX_LAENGE = 2000;  // bytes of a formula text (UTF-8)
 constexpr int MAX_TIEFE = 60;             // nesting of brackets, signs and powers
 constexpr std::size_t MAX_ZIFFERN = 40;   // digits of one literal
 constexpr int MAX_ZEHNERPOTENZ = 300;     // exponent part of a literal
-constexpr double MAX_BITS = 4096;         // size of a number that a power of numbers may build
 
 enum class Art { Zahl, Name, Zeichen, Ende };
 
@@ -117,25 +117,14 @@ std::vector<Token> zerlege(std::string_view text) {
   return tokens;
 }
 
-// Bits of the larger of numerator and denominator of a rational number.
-double bits(const numeric& z) {
-  if (!z.is_rational()) return 64;
-  return static_cast<double>(std::max(z.numer().int_length(), z.denom().int_length()));
-}
-
-// A power of two numbers: refused when its exact value would be a number of more than MAX_BITS bits.
+// A power: refused when evaluating it would build a number of more than MAX_ZAHLBITS bits, be it a
+// power of numbers (2**99999) or a number inside a power ((3*a)**99999).
 ex potenz(const ex& basis, const ex& exponent) {
-  if (is_exactly_a<numeric>(basis) && is_exactly_a<numeric>(exponent)) {
-    const numeric& b = ex_to<numeric>(basis);
-    const numeric& e = ex_to<numeric>(exponent);
-    if (b.is_zero() && e.is_zero()) throw WertFehler("0^0 ist nicht definiert");
-    if (b.is_zero() && e.is_negative()) throw RechenFehler(std::string(NULL_HOCH_NEGATIV));
-    if (e.is_rational() && !b.is_zero() && !abs(b).is_equal(numeric(1)) &&
-        bits(b) * std::abs(e.to_double()) > MAX_BITS)
-      throw WertFehler("Zahl zu groß: Potenz mit zu großem Exponenten");
-  }
+  if (basis.is_zero() && exponent.is_zero()) throw WertFehler("0^0 ist nicht definiert");
   if (basis.is_zero() && is_exactly_a<numeric>(exponent) && ex_to<numeric>(exponent).is_negative())
     throw RechenFehler(std::string(NULL_HOCH_NEGATIV));
+  if (potenz_zahlbits(basis, exponent) > MAX_ZAHLBITS)
+    throw WertFehler("Zahl zu groß: Potenz mit zu großem Exponenten");
   return pow(basis, exponent);
 }
 

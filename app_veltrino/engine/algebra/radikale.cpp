@@ -53,11 +53,15 @@ bool Loeser::radikal(const ex& null, const Weg& weg_ein) {
   if (b.is_zero()) return false;
   Weg weg = weg_ein;
   if (a.is_zero()) {  // b*sqrt(u) = 0: b = 0 or u = 0
+    pruefe_groesse(b);
     Weg zweiter = weg;
     mehrfach(expand(b), std::move(weg));
     mehrfach(expand(basis), std::move(zweiter));
     return true;
   }
+  // a and b hold powers of the base: squared and expanded, (sqrt(u) + 1)**30 would hold u**30.
+  pruefe_groesse(a * a);
+  pruefe_groesse(b * b * basis);
   ex links = expand(a * a), rechts = expand(b * b * basis);
   pruefe_groesse(links);
   pruefe_groesse(rechts);

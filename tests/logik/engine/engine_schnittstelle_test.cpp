@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 #include "einheiten/einheiten.h"
 #include "engine/formel_engine.h"
@@ -132,6 +134,45 @@ TEST(FormelEngine, ErfuelltPrueftDieAusgangsgleichung) {
   EXPECT_TRUE(e.erfuellt("alpha", alpha, {{"L", L}, {"h", h}}));
 }
 
+// The values of solutions found before are berechne_alle's values, messages included, and come
+// without a second solve.
+TEST(FormelEngine, WerteGefundenerLoesungenWieBerechneAlle) {
+  struct Fall {
+    std::vector<std::string> namen;
+    const char* formel;
+    const char* ziel;
+    std::map<std::string, double> werte;
+  };
+  const Fall faelle[] = {
+      {{"y", "a", "x"}, "a*x**2", "x", {{"y", 8}, {"a", 2}}},                 // both signs, descending
+      {{"y", "x"}, "x + sqrt(x)", "x", {{"y", 6}}},                           // squaring's extra root dropped
+      {{"y", "x"}, "x**2 + 4", "x", {{"y", 0}}},                              // only complex ones
+      {{"y", "a", "x"}, "a*x**2", "x", {{"y", 8}}},                           // a value missing
+      {{"z", "x", "y"}, "Abs(x) + y", "x", {{"z", 10}, {"y", 7}, {"q", 1}}},  // case split, a foreign name
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const auto e = engine(f.namen, f.formel);
+    const std::vector<Ausdruck> loesungen = e.symbolisch_loesen_alle(f.ziel);
+    std::string erwartet_fehler, fehler;
+    std::vector<double> erwartet, werte;
+    try {
+      erwartet = e.berechne_alle(f.ziel, f.werte);
+    } catch (const WertFehler& x) {
+      erwartet_fehler = x.what();
+    }
+    const std::uint64_t vorher = loesevorgaenge();
+    try {
+      werte = e.berechne_alle(loesungen, f.werte);
+    } catch (const WertFehler& x) {
+      fehler = x.what();
+    }
+    EXPECT_EQ(loesevorgaenge(), vorher);
+    EXPECT_EQ(werte, erwartet);
+    EXPECT_EQ(fehler, erwartet_fehler);
+  }
+}
+
 struct AdapterFall {
   const char* anzeige;
   const char* ausdruck;
@@ -230,6 +271,94 @@ namespace {
 TEST(FormelEngine, PolstelleAufDeutsch) {
   EXPECT_EQ(meldung<WertFehler>([] { freie_variablen("x + tan(pi/2)"); }),
             "Polstelle: tan(π/2) ist nicht definiert");
+}
+
+}  // namespace
+}  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// GiNaC raises the numbers inside a power at once: a number that would pass 4096 bits is refused
+// before it is built, by the reader or by the solver, with the engine's usual error kind. The same
+// shapes with small exponents, and a sum whose integer content is 1, still work.
+TEST(FormelEngine, RiesigeZahlenWerdenNichtGebaut) {
+  const std::string zu_gross_lesen = "Zahl zu groß: Potenz mit zu großem Exponenten";
+  for (const char* ausdruck : {"(3*a)**30000000*x", "(2**(1/3))**30000000*x", "(a/5 + b/5)**9999999 + x",
+                               "(2*a + 4)**9999999*x", "2**99999*x"}) {
+    SCOPED_TRACE(ausdruck);
+    EXPECT_EQ(meldung<WertFehler>([&] { freie_variablen(ausdruck); }), zu_gross_lesen);
+  }
+  EXPECT_EQ(meldung<WertFehler>([] {
+              engine({"y", "x"}, "3*x**(1/9999999)").symbolisch_loesen_alle("x");
+            }),
+            "Umstellen abgebrochen: der Ausdruck ist zu groß.");
+  EXPECT_EQ(engine({"y", "a", "x"}, "(3*a)**3*x").berechne_alle("x", {{"y", 54}, {"a", 1}}),
+            (std::vector<double>{2}));
+  EXPECT_EQ(
+      engine({"y", "a", "b", "x"}, "(a/5 + b/5)**3 + x").berechne_alle("x", {{"y", 9}, {"a", 5}, {"b", 5}}),
+      (std::vector<double>{1}));
+  EXPECT_NO_THROW(freie_variablen("(N + D*i - sqrt(D*F/d)/d)**33372*2"));
+}
+
+// What expand() would build is estimated before it runs, also where the estimate used to see an
+// atom: the integer part of a rational exponent, the base of a root, and roots that meet in a
+// product and become a power of their base.
+TEST(FormelEngine, AusmultiplizierenWirdVorherGeschaetzt) {
+  struct Fall {
+    std::vector<std::string> namen;
+    const char* formel;
+    const char* ziel;
+  };
+  const Fall faelle[] = {
+      {{"y", "D", "m"}, "m**D + sqrt(5*D + 1)**33333", "D"},                           // (5*D + 1)**16666
+      {{"y", "a", "b", "x"}, "sqrt(x + (a + b + x)**6338) + x", "x"},                  // inside the root
+      {{"y", "a", "b", "c", "d", "x"}, "(sqrt(a + b + c + d + x) + 1)**30 + x", "x"},  // u**15
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    EXPECT_EQ(meldung<WertFehler>([&] { engine(f.namen, f.formel).symbolisch_loesen_alle(f.ziel); }),
+              "Umstellen abgebrochen: ausmultipliziert würde der Ausdruck zu groß.");
+  }
+}
+
+// Roots of numbers such as 3**(2/3) are worked out as stand-in symbols while the target occurs in
+// several places: the values are those of the closed forms, and no stand-in shows in a text.
+TEST(FormelEngine, ZahlwurzelnBeiMehrerenVorkommen) {
+  struct Fall {
+    const char* formel;
+    double y;
+    std::vector<double> erwartet;
+  };
+  const double c = std::cbrt(100.0 / 3), s = (std::sqrt(1 + 4 * c) - 1) / 2, k = std::cbrt(2.0);
+  const Fall faelle[] = {
+      {"3*(x + sqrt(x))**3", 100, {s * s}},  // root of y/3, then squaring
+      {"2**(1/3)*x**2 + x",
+       5,
+       {(std::sqrt(1 + 20 * k) - 1) / (2 * k), -(std::sqrt(1 + 20 * k) + 1) / (2 * k)}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.formel);
+    const auto e = engine({"y", "x"}, f.formel);
+    const std::vector<double> werte = e.berechne_alle("x", {{"y", f.y}});
+    ASSERT_EQ(werte.size(), f.erwartet.size());
+    for (std::size_t i = 0; i < werte.size(); ++i) EXPECT_NEAR(werte[i], f.erwartet[i], 1e-9);
+    for (const Ausdruck& l : e.symbolisch_loesen_alle("x")) {
+      EXPECT_EQ(l.text().find("zahlwurzel"), std::string::npos) << l.text();
+      for (const Umformungsschritt& schritt : l.schritte())
+        EXPECT_EQ(schritt.gleichung.find("zahlwurzel"), std::string::npos) << schritt.gleichung;
+    }
+  }
+}
+
+// A number before a root of a high order stays outside it in the text: 2*y**(1/33372) would take
+// 2**33372, a number of ten thousand digits, into the root.
+TEST(FormelEngine, KoeffizientVorHoherWurzelBleibtDraussen) {
+  const auto e = engine({"y", "D", "F", "N", "d", "i"}, "(N + D*i - sqrt(D*F/d)/d)**33372*0.5");
+  for (const Ausdruck& l : e.symbolisch_loesen_alle("D")) {
+    EXPECT_LT(l.text().size(), 200u) << l.text();
+    EXPECT_NE(l.text().find("(2*y)**(1/33372)"), std::string::npos) << l.text();
+  }
 }
 
 }  // namespace

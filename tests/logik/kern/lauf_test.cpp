@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -239,6 +240,35 @@ TEST(Lauf, ErgebnisseUndFarben) {
     ASSERT_TRUE(lauf.ergebnis.has_value());
     EXPECT_EQ(lauf.ergebnis->text, eingesetzt(f.ergebnis, umgestellte(lauf)));
     EXPECT_EQ(lauf.ergebnis->farbe, f.farbe);
+  }
+}
+
+// A run solves once: the numeric fallback evaluates the solutions that the rearranging step found
+// instead of solving again, and shows the same values.
+TEST(Lauf, JederLaufLoestEinmal) {
+  struct Fall {
+    const char* ausdruck;
+    const char* ziel;
+    std::vector<Eingabefeld> felder;
+    const char* ergebnis;
+  };
+  const Fall faelle[] = {
+      {"x*y", "x", {{"y", "2", ""}, {"z", "6", ""}}, "Ergebnis:  x = 3   ({0})"},
+      {"Abs(x) + y", "y", {{"x", "-3", ""}, {"z", "10", ""}}, "Ergebnis (ohne Einheitenpruefung):  y = 7"},
+      {"Abs(u) + sqrt(w) + w",
+       "w",
+       {{"u", "-1", ""}, {"z", "7", ""}},
+       "Ergebnis (ohne Einheitenpruefung):  w = 4"},
+      {"x**2 + 4", "x", {{"z", "0", ""}}, "Fehler: Keine reelle Lösung mit den gegebenen Werten."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ausdruck);
+    const FormelEngine engine = engine_fuer(std::string("z = ") + f.ausdruck, f.ausdruck);
+    const std::uint64_t vorher = loesevorgaenge();
+    const Laufergebnis lauf = berechnen(engine, f.ziel, f.felder, "");
+    EXPECT_EQ(loesevorgaenge() - vorher, 1u);
+    ASSERT_TRUE(lauf.ergebnis.has_value());
+    EXPECT_EQ(lauf.ergebnis->text, eingesetzt(f.ergebnis, umgestellte(lauf)));
   }
 }
 
