@@ -66,6 +66,7 @@ std::string Ausdruck::ausgangsgleichung() const {
 std::vector<Umformungsschritt> Ausdruck::schritte() const {
   std::vector<Umformungsschritt> liste;
   if (!d_) return liste;
+  const algebra::Druckgedaechtnis gedaechtnis;  // the steps share large parts
   for (const auto& s : d_->weg)
     liste.push_back({algebra::operation_text(s), algebra::gleichung_text(s.links, s.rechts)});
   return liste;
