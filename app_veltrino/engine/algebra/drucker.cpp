@@ -262,9 +262,10 @@ Text potenz(const ex& basis, const ex& exponent) {
 
 Text druck_neu(const ex& e);
 
-// The texts printed while a Druckgedaechtnis lives, by expression.
+// The texts printed while a Druckgedaechtnis lives, by expression, and the stand-ins it knows.
 using Gemerkt = std::map<ex, Text, ex_is_less>;
 thread_local Gemerkt* gemerkt = nullptr;
+thread_local const exmap* vertreten = nullptr;
 
 // Sums, products and powers, the parts that repeat, are printed once while a memory lives.
 Text druck(const ex& e) {
@@ -278,7 +279,11 @@ Text druck(const ex& e) {
 
 Text druck_neu(const ex& e) {
   if (is_exactly_a<numeric>(e)) return zahl(ex_to<numeric>(e));
-  if (is_exactly_a<symbol>(e)) return {ex_to<symbol>(e).get_name(), ATOM};
+  if (is_exactly_a<symbol>(e)) {
+    if (vertreten != nullptr)
+      if (auto it = vertreten->find(e); it != vertreten->end()) return druck(it->second);
+    return {ex_to<symbol>(e).get_name(), ATOM};
+  }
   if (is_exactly_a<constant>(e)) {
     if (e.is_equal(Pi)) return {"pi", ATOM};
     std::ostringstream os;
@@ -306,14 +311,17 @@ struct Druckgedaechtnis::Daten {
   Gemerkt texte;
 };
 
-Druckgedaechtnis::Druckgedaechtnis() {
+Druckgedaechtnis::Druckgedaechtnis(const exmap* vertreter) {
   if (gemerkt != nullptr) return;  // the outer memory serves
   d_ = std::make_unique<Daten>();
   gemerkt = &d_->texte;
+  vertreten = vertreter;
 }
 
 Druckgedaechtnis::~Druckgedaechtnis() {
-  if (d_) gemerkt = nullptr;
+  if (!d_) return;
+  gemerkt = nullptr;
+  vertreten = nullptr;
 }
 
 std::string drucke(const ex& e) {

@@ -13,9 +13,10 @@ std::string drucke(const GiNaC::ex& e);
 
 // While one lives on this thread, drucke() keeps the text of every sum, product and power it
 // printed and prints a repeated one once: the steps of a solution repeat large parts of each other.
+// Stand-in symbols of `vertreter` print as the numbers they stand for.
 class Druckgedaechtnis {
  public:
-  Druckgedaechtnis();
+  explicit Druckgedaechtnis(const GiNaC::exmap* vertreter = nullptr);
   ~Druckgedaechtnis();
   Druckgedaechtnis(const Druckgedaechtnis&) = delete;
   Druckgedaechtnis& operator=(const Druckgedaechtnis&) = delete;
