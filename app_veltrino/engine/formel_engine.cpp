@@ -22,6 +22,7 @@ struct Aufgabe {
   ex links, rechts;
   SymbolTabelle symbole;
   symbol x;
+  exmap vertreter;  // stand-in symbols of the steps, with the numbers they stand for
 };
 
 struct AusdruckDaten {
@@ -66,6 +67,7 @@ std::string Ausdruck::ausgangsgleichung() const {
 std::vector<Umformungsschritt> Ausdruck::schritte() const {
   std::vector<Umformungsschritt> liste;
   if (!d_) return liste;
+  const algebra::Druckgedaechtnis gedaechtnis(&d_->aufgabe->vertreter);  // the steps share large parts
   for (const auto& s : d_->weg)
     liste.push_back({algebra::operation_text(s), algebra::gleichung_text(s.links, s.rechts)});
   return liste;
@@ -121,10 +123,11 @@ Geloest loese(const algebra::EngineDaten& d, const std::string& formel, const st
   Gleichung g = aufstellen(d, formel);
   symbol x = ziel_symbol(g, ziel);
   ++loesevorgaenge_;
-  std::vector<algebra::Loesung> loesungen = algebra::Loeser(x).loese(g.links, g.rechts);
+  algebra::Loeser loeser(x);
+  std::vector<algebra::Loesung> loesungen = loeser.loese(g.links, g.rechts);
   if (loesungen.empty()) throw WertFehler("Formel kann nicht nach '" + ziel + "' aufgelöst werden.");
-  auto aufgabe =
-      std::make_shared<const algebra::Aufgabe>(algebra::Aufgabe{g.links, g.rechts, std::move(g.symbole), x});
+  auto aufgabe = std::make_shared<const algebra::Aufgabe>(
+      algebra::Aufgabe{g.links, g.rechts, std::move(g.symbole), x, loeser.vertreter()});
   return {std::move(aufgabe), std::move(loesungen)};
 }
 

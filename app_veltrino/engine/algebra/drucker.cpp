@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,9 +260,30 @@ Text potenz(const ex& basis, const ex& exponent) {
   return {b + "**(" + os.str() + ")", POTENZ};
 }
 
+Text druck_neu(const ex& e);
+
+// The texts printed while a Druckgedaechtnis lives, by expression, and the stand-ins it knows.
+using Gemerkt = std::map<ex, Text, ex_is_less>;
+thread_local Gemerkt* gemerkt = nullptr;
+thread_local const exmap* vertreten = nullptr;
+
+// Sums, products and powers, the parts that repeat, are printed once while a memory lives.
 Text druck(const ex& e) {
+  if (gemerkt == nullptr || !(is_exactly_a<add>(e) || is_exactly_a<mul>(e) || is_exactly_a<power>(e)))
+    return druck_neu(e);
+  if (auto it = gemerkt->find(e); it != gemerkt->end()) return it->second;
+  Text t = druck_neu(e);
+  gemerkt->emplace(e, t);
+  return t;
+}
+
+Text druck_neu(const ex& e) {
   if (is_exactly_a<numeric>(e)) return zahl(ex_to<numeric>(e));
-  if (is_exactly_a<symbol>(e)) return {ex_to<symbol>(e).get_name(), ATOM};
+  if (is_exactly_a<symbol>(e)) {
+    if (vertreten != nullptr)
+      if (auto it = vertreten->find(e); it != vertreten->end()) return druck(it->second);
+    return {ex_to<symbol>(e).get_name(), ATOM};
+  }
   if (is_exactly_a<constant>(e)) {
     if (e.is_equal(Pi)) return {"pi", ATOM};
     std::ostringstream os;
@@ -284,6 +307,23 @@ Text druck(const ex& e) {
 
 }  // namespace
 
+struct Druckgedaechtnis::Daten {
+  Gemerkt texte;
+};
+
+Druckgedaechtnis::Druckgedaechtnis(const exmap* vertreter) {
+  if (gemerkt != nullptr) return;  // the outer memory serves
+  d_ = std::make_unique<Daten>();
+  gemerkt = &d_->texte;
+  vertreten = vertreter;
+}
+
+Druckgedaechtnis::~Druckgedaechtnis() {
+  if (!d_) return;
+  gemerkt = nullptr;
+  vertreten = nullptr;
+}
+
 std::string drucke(const ex& e) {
   // GiNaC may refuse a rewriting (log(0) is a pole_error, a std::logic_error): its own form is
   // still correct.
@@ -293,6 +333,7 @@ std::string drucke(const ex& e) {
     return os.str();
   };
   try {
+    const Druckgedaechtnis fuer_diesen_text;
     return druck(e).s;
   } catch (const std::runtime_error&) {
     return eigene_form();

@@ -11,12 +11,17 @@ using namespace GiNaC;
 
 namespace {
 
-void sammle_zahlwurzeln(const ex& e, exset& wurzeln) {
-  if (ist_zahlwurzel(e)) {
-    wurzeln.insert(e);
+// The roots of numbers in e: those other than square roots, and the square roots, which are cheap
+// on their own but become costly roots inside another root (sqrt(3)**(2/5) is 3**(1/5)).
+void sammle_zahlwurzeln(const ex& e, exset& teuer, exset& quadratwurzeln) {
+  if (is_exactly_a<power>(e) && is_exactly_a<numeric>(e.op(0)) && is_exactly_a<numeric>(e.op(1))) {
+    if (ist_zahlwurzel(e))
+      teuer.insert(e);
+    else if (!ex_to<numeric>(e.op(1)).is_integer())
+      quadratwurzeln.insert(e);
     return;
   }
-  for (const ex& t : e) sammle_zahlwurzeln(t, wurzeln);
+  for (const ex& t : e) sammle_zahlwurzeln(t, teuer, quadratwurzeln);
 }
 
 }  // namespace
@@ -78,13 +83,14 @@ void Loeser::mehrfach(const ex& null, Weg weg) {
 
 // GiNaC checks a root of a number such as 3**(2/3) for an exact value, in long-float arithmetic,
 // each time an expression holding it is built or taken apart; expanding and squaring would do so
-// thousands of times. Worked out with stand-in symbols, each solution holds for every value of
-// them, so also for the numbers put back (a denominator that only the numbers make zero ends the
-// solve as undefined). The symbols are never printed.
+// thousands of times. Worked out with stand-in symbols, each solution holds for every value of them,
+// so also for the numbers put back into it (a denominator that only the numbers make zero ends the
+// solve as undefined). The steps keep the symbols: the printer writes the numbers (vertreter()).
 bool Loeser::zahlwurzeln_vertreten(const ex& null, const Weg& weg) {
-  exset wurzeln;
-  sammle_zahlwurzeln(null, wurzeln);
+  exset wurzeln, quadratwurzeln;
+  sammle_zahlwurzeln(null, wurzeln, quadratwurzeln);
   if (wurzeln.empty()) return false;
+  wurzeln.insert(quadratwurzeln.begin(), quadratwurzeln.end());
   exmap hin, zurueck;
   for (const ex& w : wurzeln) {
     const symbol s("zahlwurzel");
@@ -94,14 +100,8 @@ bool Loeser::zahlwurzeln_vertreten(const ex& null, const Weg& weg) {
   }
   const std::size_t vorher = loesungen_.size();
   mehrfach(null.subs(hin, subs_options::no_pattern), weg);
-  const auto einsetzen = [&](ex& e) { e = e.subs(zurueck, subs_options::no_pattern); };
-  for (std::size_t i = vorher; i < loesungen_.size(); ++i) {
-    Loesung& l = loesungen_[i];
-    einsetzen(l.wert);
-    for (std::size_t j = weg.size(); j < l.weg.size(); ++j)  // the steps before hold the numbers
-      for (ex* teil : {&l.weg[j].operand, &l.weg[j].operand2, &l.weg[j].links, &l.weg[j].rechts})
-        einsetzen(*teil);
-  }
+  for (std::size_t i = vorher; i < loesungen_.size(); ++i)
+    loesungen_[i].wert = loesungen_[i].wert.subs(zurueck, subs_options::no_pattern);
   return true;
 }
 

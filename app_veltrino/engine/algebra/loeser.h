@@ -62,6 +62,8 @@ class Loeser {
 
   // Every solution of links = rechts for the target, in the order found, without repeats.
   std::vector<Loesung> loese(const GiNaC::ex& links, const GiNaC::ex& rechts);
+  // The stand-in symbols that the steps may hold, with the roots of numbers they stand for.
+  const GiNaC::exmap& vertreter() const { return vertreter_; }
 
  private:
   // links = rechts, the target on either side or both.
@@ -74,8 +76,8 @@ class Loeser {
   void isoliere_funktion(const GiNaC::ex& links, const GiNaC::ex& rechts, Weg weg);
   // null = 0 with the target in several places: tries the techniques in turn.
   void mehrfach(const GiNaC::ex& null, Weg weg);
-  // mehrfach() with every root of a number (3**(2/3)) replaced by a symbol, put back into each
-  // solution and its steps; false when null holds none.
+  // mehrfach() with every root of a number (3**(2/3)) replaced by a stand-in symbol, put back into
+  // each solution; false when null holds none.
   bool zahlwurzeln_vertreten(const GiNaC::ex& null, const Weg& weg);
   bool fallunterscheidung(const GiNaC::ex& null, const Weg& weg);  // faelle.cpp
   bool polynom(const GiNaC::ex& null, const Weg& weg);             // polynom.cpp
