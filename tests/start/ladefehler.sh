@@ -21,15 +21,19 @@ for fall in yaml pipe riesig; do
     pipe) mkfifo "$datei" ;;
     riesig) truncate -s 300M "$datei" ;;  # sparse: costs no disk
   esac
-  rc=0
+  # The program's own exit code goes to a file: xvfb-run's may instead tell of its clean-up.
+  echo keiner >"$tmp/rc"
   timeout 120 xvfb-run -a bash -c '
     QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     # The box "Fehler" appears; give it the keyboard and press Return.
     xdotool search --sync --name "^Fehler$" windowfocus --sync key Return 2>/dev/null || true
-    wait "$pid"
-  ' _ "$tmp/bin/veltrino" || rc=$?
-  if [[ $rc -ne 1 ]]; then
+    rc=0
+    wait "$pid" || rc=$?
+    echo "$rc" >"$2"
+  ' _ "$tmp/bin/veltrino" "$tmp/rc" || true
+  rc=$(cat "$tmp/rc")
+  if [[ $rc != 1 ]]; then
     echo "$fall: Rückgabewert $rc, erwartet 1" >&2
     fehler=1
   else
