@@ -73,13 +73,6 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   anordnen();
 }
 
-FormelZeile* FormelSpalte::zeile_fuer(const Knoten& formel) const {
-  for (const Posten& p : posten_)
-    if (p.formel && p.formel->teilt_mit(formel) && !p.teile.empty())
-      return static_cast<FormelZeile*>(p.teile[0]);
-  return nullptr;
-}
-
 FormelZeile* FormelSpalte::zeigen(const Knoten& formel) {
   for (std::size_t i = 0; i < posten_.size(); ++i) {
     if (!posten_[i].formel || !posten_[i].formel->teilt_mit(formel)) continue;

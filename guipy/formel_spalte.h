@@ -28,8 +28,6 @@ class FormelSpalte : public QScrollArea {
   // The row of a formula record (the same record, not an equal one), scrolled into view;
   // nullptr when the column does not hold it.
   FormelZeile* zeigen(const Knoten& formel);
-  // The row of a formula record while it exists as a widget; nullptr otherwise.
-  FormelZeile* zeile_fuer(const Knoten& formel) const;
   // The number of formula rows of the category, shown or not.
   std::size_t zeilen() const;
 
