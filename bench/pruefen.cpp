@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<veltrino::Knoten> eintraege(int anzahl) {
-  return veltrino::yaml_lesen(veltrino::bench::erzeuge_formeldatei(anzahl)).wurzel.elemente();
+  return veltrino::Knoten::Liste(veltrino::yaml_lesen(veltrino::bench::erzeuge_formeldatei(anzahl)).wurzel.elemente());
 }
 
 void PruefeAlle(benchmark::State& state) {

@@ -130,7 +130,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (k && k->ist_text()) {
-      _show_kategorie(k->text());
+      _show_kategorie(std::string(k->text()));
       break;
     }
   }
@@ -185,7 +185,7 @@ void VeltrinoApp::_build_suche() {
 void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen) {
   if (eintrag >= db->formeln.size()) return;
   const Knoten& e = db->formeln[eintrag];
-  const Knoten::Liste& liste = e.liste_oder_leer("formeln");
+  const Knoten::Elemente liste = e.liste_oder_leer("formeln");
   if (formel >= liste.size()) return;
   _show_kategorie(e.text_oder("kategorie"));
   if (FormelZeile* zeile = formel_spalte_->zeigen(liste[formel])) {
@@ -201,7 +201,7 @@ void VeltrinoApp::_build_menu() {
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (!k || !k->ist_text()) continue;  // no category: in no menu
-    const auto [it, neu] = kategorie_index_.try_emplace(k->text(), kategorien_map.size());
+    const auto [it, neu] = kategorie_index_.try_emplace(std::string(k->text()), kategorien_map.size());
     if (neu) kategorien_map.emplace_back(k->text(), std::vector<Knoten>{});
     kategorien_map[it->second].second.push_back(eintrag);
   }

@@ -35,15 +35,15 @@ const Knoten* FormelDB::suche_nach_id(std::string_view formel_id) const {
 }
 
 std::vector<std::string> FormelDB::alle_kategorien() const {
-  std::vector<std::string> kategorien;
+  std::vector<std::string_view> kategorien;
   for (const auto& e : formeln) {
     const Knoten* k = e.finde("kategorie");
     if (k != nullptr && k->ist_text()) kategorien.push_back(k->text());
   }
-  // std::string compares its bytes as unsigned char, which for UTF-8 is code-point order.
+  // Texts compare their bytes as unsigned char, which for UTF-8 is code-point order.
   std::sort(kategorien.begin(), kategorien.end());
   kategorien.erase(std::unique(kategorien.begin(), kategorien.end()), kategorien.end());
-  return kategorien;
+  return {kategorien.begin(), kategorien.end()};
 }
 
 std::vector<const Knoten*> FormelDB::formeln_nach_kategorie(std::string_view kategorie) const {

@@ -141,7 +141,7 @@ std::vector<Knoten> formeldatei_lesen(std::string_view inhalt,
                         "(jeder Eintrag beginnt mit „- “); gefunden wurde " +
                         gefunden + "."));
   }
-  return dok.wurzel.elemente();
+  return Knoten::Liste(dok.wurzel.elemente());
 }
 
 }  // namespace veltrino

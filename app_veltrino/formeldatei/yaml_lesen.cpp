@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fehler.h"
+#include "formeldatei/knoten_speicher.h"
 #include "formeldatei/yaml_skalar.h"
 #include "text/text.h"
 
@@ -57,8 +58,12 @@ struct Mass {
   std::size_t tiefe = 0;
 };
 
+using Speicher = Knoten::Speicher;
+using Daten = const Knoten::Daten*;
+using Paare = std::vector<std::pair<std::string_view, Daten>>;
+
 struct Fertig {
-  Knoten knoten;
+  Daten knoten;
   Mass mass;
 };
 
@@ -66,11 +71,11 @@ struct Rahmen {
   bool ist_liste = false;
   std::string anker;
   yaml_mark_t anfang{};
-  Knoten::Liste liste;
-  Knoten::Abbildung abbildung;
-  std::vector<std::size_t> zeilen;      // the line of each pair of `abbildung`
-  std::vector<Knoten> zusammenfuehren;  // the values of "<<" keys, in order
-  std::optional<std::string> schluessel;
+  std::vector<Daten> liste;
+  Paare abbildung;
+  std::vector<std::size_t> zeilen;     // the line of each pair of `abbildung`
+  std::vector<Daten> zusammenfuehren;  // the values of "<<" keys, in order
+  std::optional<std::string_view> schluessel;  // kept in the store
   std::size_t schluessel_zeile = 0;
   bool schluessel_ist_merge = false;
   Mass mass;
@@ -173,7 +178,8 @@ class Aufbau {
                    " Knoten bei nur " + ganzzahl_text(geschrieben_) +
                    " geschriebenen; eine so aufgeblähte Datei wird nicht gelesen.");
     }
-    dok.wurzel = std::move(wurzel_->knoten);
+    dok.wurzel = speicher_->griff(wurzel_->knoten);
+    speicher_->fertig();
     dok.leer = wurzel_falsch_;
     // Mappings end inside out; a report reads top down.
     std::stable_sort(doppelt_.begin(), doppelt_.end(),
@@ -218,17 +224,17 @@ class Aufbau {
     if (erwartet_schluessel()) {
       Rahmen& r = oben();
       r.schluessel_ist_merge = schlicht && wert == "<<";
-      r.schluessel = std::string(wert);
+      r.schluessel = speicher_->kopie(wert);
       r.schluessel_zeile = e.start_mark.line + 1;
-      if (!anker.empty()) anker_.emplace(anker, Fertig{Knoten::aus_text(std::string(wert)), Mass{}});
+      if (!anker.empty()) anker_.emplace(anker, Fertig{speicher_->text(wert), Mass{}});
       return;
     }
 
     bool ist_null = (schlicht && ist_null_wort(wert)) || tag == "tag:yaml.org,2002:null";
-    Knoten k = ist_null ? Knoten() : Knoten::aus_text(std::string(wert));
+    Daten k = ist_null ? nullptr : speicher_->text(wert);
     if (!anker.empty()) anker_.emplace(anker, Fertig{k, Mass{}});
     if (tiefe_ == 0) wurzel_falsch_ = ist_null || ist_falsch_wort(wert, schlicht, tag);
-    ablegen(std::move(k), Mass{}, e.start_mark);
+    ablegen(k, Mass{}, e.start_mark);
   }
 
   void alias(const yaml_event_t& e) {
@@ -243,9 +249,10 @@ class Aufbau {
     }
     ++geschrieben_;
     if (erwartet_schluessel()) {
-      const Knoten& k = it->second.knoten;
-      if (!k.ist_text() && !k.ist_null()) schluessel_fehler(e.start_mark);
-      oben().schluessel = k.text();
+      Daten k = it->second.knoten;
+      if (Speicher::art(k) != Knoten::Art::Text && k != nullptr) schluessel_fehler(e.start_mark);
+      oben().schluessel = k != nullptr ? std::string_view(static_cast<const char*>(k->inhalt), k->anzahl)
+                                       : std::string_view();
       oben().schluessel_zeile = e.start_mark.line + 1;
       oben().schluessel_ist_merge = false;
       return;
@@ -288,8 +295,8 @@ class Aufbau {
 
   void ende(const yaml_event_t& e) {
     Rahmen& r = oben();
-    Knoten k = r.ist_liste ? Knoten::aus_liste(genau(r.liste)) : abbildung_bauen(r, e.start_mark);
-    bool leer = r.ist_liste ? k.elemente().empty() : k.eintraege().empty();
+    Daten k = r.ist_liste ? speicher_->liste(r.liste) : abbildung_bauen(r, e.start_mark);
+    bool leer = k->anzahl == 0;
     if (!r.anker.empty()) {
       offen_.erase(r.anker);
       anker_.emplace(r.anker, Fertig{k, r.mass});
@@ -298,23 +305,15 @@ class Aufbau {
     const yaml_mark_t anfang = r.anfang;
     --tiefe_;
     if (tiefe_ == 0) wurzel_falsch_ = leer;
-    ablegen(std::move(k), mass, anfang);
-  }
-
-  // The items moved into a vector of exactly their number; the buffer stays for reuse.
-  template <typename T>
-  static std::vector<T> genau(std::vector<T>& puffer) {
-    std::vector<T> v(std::make_move_iterator(puffer.begin()), std::make_move_iterator(puffer.end()));
-    puffer.clear();
-    return v;
+    ablegen(k, mass, anfang);
   }
 
   Rahmen& oben() { return stapel_[tiefe_ - 1]; }
 
   // Hands a finished node to the collection that is open, or makes it the root.
-  void ablegen(Knoten k, Mass m, const yaml_mark_t& stelle_m) {
+  void ablegen(Daten k, Mass m, const yaml_mark_t& stelle_m) {
     if (tiefe_ == 0) {
-      wurzel_ = Fertig{std::move(k), m};
+      wurzel_ = Fertig{k, m};
       return;
     }
     Rahmen& r = oben();
@@ -322,25 +321,25 @@ class Aufbau {
     r.mass.tiefe = std::max(r.mass.tiefe, m.tiefe + 1);
     if (r.mass.tiefe > MAX_TIEFE) tiefe_fehler(stelle_m);
     if (r.ist_liste) {
-      r.liste.push_back(std::move(k));
+      r.liste.push_back(k);
       return;
     }
     if (r.schluessel_ist_merge) {
       merge_pruefen(k, stelle_m);
-      r.zusammenfuehren.push_back(std::move(k));
+      r.zusammenfuehren.push_back(k);
     } else {
-      r.abbildung.emplace_back(std::move(*r.schluessel), std::move(k));
+      r.abbildung.emplace_back(*r.schluessel, k);
       r.zeilen.push_back(r.schluessel_zeile);
     }
     r.schluessel.reset();
     r.schluessel_ist_merge = false;
   }
 
-  static void merge_pruefen(const Knoten& k, const yaml_mark_t& m) {
-    bool gut = k.ist_abbildung();
-    if (k.ist_liste()) {
-      gut = std::all_of(k.elemente().begin(), k.elemente().end(),
-                        [](const Knoten& x) { return x.ist_abbildung(); });
+  static void merge_pruefen(Daten k, const yaml_mark_t& m) {
+    bool gut = Speicher::art(k) == Knoten::Art::Abbildung;
+    if (Speicher::art(k) == Knoten::Art::Liste) {
+      const auto elemente = Speicher::elemente(k);
+      gut = std::all_of(elemente.begin(), elemente.end(), [](const Knoten& x) { return x.ist_abbildung(); });
     }
     if (!gut) {
       parse_fehler("Der Wert des Schlüssels '<<' in " + stelle(m) +
@@ -350,33 +349,35 @@ class Aufbau {
 
   // The mapping of a frame: merged keys first, then its own; a key given twice keeps its first
   // place and takes its last value.
-  Knoten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
+  Daten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
     const bool doppelt = doppelte_merken(r);
     if (r.zusammenfuehren.empty()) {
       if (doppelt) eindeutig_machen(r.abbildung);
-      return Knoten::aus_abbildung(genau(r.abbildung));
+      return speicher_->abbildung(r.abbildung);
     }
-    Knoten::Abbildung alle;
-    auto uebernehmen = [&](const Knoten& quelle) {
-      arbeit_ += quelle.eintraege().size();
+    Paare alle;
+    auto uebernehmen = [&](Daten quelle) {
+      const auto eintraege = Speicher::eintraege(quelle);
+      arbeit_ += eintraege.size();
       if (arbeit_ > FREIBETRAG + FAKTOR * geschrieben_) {
         parse_fehler("Die Schlüssel '<<' in " + stelle(m) + " führen zu viele Abbildungen zusammen.");
       }
-      alle.insert(alle.end(), quelle.eintraege().begin(), quelle.eintraege().end());
+      for (const auto& [k, v] : eintraege) alle.emplace_back(k, Speicher::daten(v));
     };
-    for (const Knoten& z : r.zusammenfuehren) {
-      if (z.ist_abbildung()) {
+    for (Daten z : r.zusammenfuehren) {
+      if (Speicher::art(z) == Knoten::Art::Abbildung) {
         uebernehmen(z);
       } else {
-        for (auto it = z.elemente().rbegin(); it != z.elemente().rend(); ++it) uebernehmen(*it);
+        const auto elemente = Speicher::elemente(z);
+        for (auto it = elemente.rbegin(); it != elemente.rend(); ++it) uebernehmen(Speicher::daten(*it));
       }
     }
-    std::move(r.abbildung.begin(), r.abbildung.end(), std::back_inserter(alle));
+    alle.insert(alle.end(), r.abbildung.begin(), r.abbildung.end());
     if (hat_doppelte(alle)) eindeutig_machen(alle);
-    return Knoten::aus_abbildung(std::move(alle));
+    return speicher_->abbildung(alle);
   }
 
-  static bool hat_doppelte(const Knoten::Abbildung& a) {
+  static bool hat_doppelte(const Paare& a) {
     constexpr std::size_t KLEIN = 16;
     if (a.size() <= KLEIN) {
       for (std::size_t i = 1; i < a.size(); ++i) {
@@ -405,7 +406,7 @@ class Aufbau {
     for (std::size_t i = 0; i < r.abbildung.size(); ++i) {
       const auto [it, neu] = erstes.emplace(r.abbildung[i].first, alle.size());
       if (neu) {
-        alle.push_back({r.abbildung[i].first, {r.zeilen[i]}, platz});
+        alle.push_back({std::string(r.abbildung[i].first), {r.zeilen[i]}, platz});
       } else {
         alle[it->second].zeilen.push_back(r.zeilen[i]);
       }
@@ -417,9 +418,9 @@ class Aufbau {
   }
 
   // Each key once, in the place of its first pair, with the value of its last.
-  static void eindeutig_machen(Knoten::Abbildung& a) {
-    std::unordered_map<std::string, std::size_t> platz;
-    Knoten::Abbildung ergebnis;
+  static void eindeutig_machen(Paare& a) {
+    std::unordered_map<std::string_view, std::size_t> platz;
+    Paare ergebnis;
     ergebnis.reserve(a.size());
     for (auto& paar : a) {
       auto [it, neu] = platz.emplace(paar.first, ergebnis.size());
@@ -432,6 +433,7 @@ class Aufbau {
     a = std::move(ergebnis);
   }
 
+  Speicher::Besitz speicher_;
   std::vector<Rahmen> stapel_;  // the open collections are the first `tiefe_`
   std::size_t tiefe_ = 0;
   std::unordered_map<std::string, Fertig> anker_;

@@ -86,7 +86,7 @@ bool falsche_art(const Knoten& satz, std::string_view schluessel, bool liste_erw
 void falsche_arten(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   for (const char* s : {"kategorie", "id"}) falsche_art(eintrag, s, false, "", meldungen);
   for (const char* s : {"formelzeichen", "bilder", "tabellen"}) falsche_art(eintrag, s, true, "", meldungen);
-  const Knoten::Liste& zeichen = eintrag.liste_oder_leer("formelzeichen");
+  const Knoten::Elemente zeichen = eintrag.liste_oder_leer("formelzeichen");
   for (std::size_t i = 0; i < zeichen.size(); ++i) {
     const std::string vorn = "Formelzeichen " + ganzzahl_text(i + 1) + ": ";
     for (const char* s : {"symbol", "einheit", "beschreibung", "bedeutung", "bereich"})
@@ -245,7 +245,7 @@ void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::strin
 
 std::string _kategorie_oder_fragezeichen(const Knoten& eintrag) {
   const Knoten* k = eintrag.finde("kategorie");
-  return k != nullptr && k->ist_text() ? k->text() : std::string("?");
+  return k != nullptr && k->ist_text() ? std::string(k->text()) : std::string("?");
 }
 
 std::vector<Meldung> pruefe_stufe0(const Knoten& eintrag) { return Stufe0Pruefung().pruefe(eintrag); }

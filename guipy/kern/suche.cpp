@@ -145,7 +145,7 @@ Suchindex::Suchindex(const std::vector<Knoten>& eintraege) {
     }
     for (std::string& w : suchwoerter(kategorie->text())) gemeinsam.emplace_back(std::move(w), 2);
 
-    const Knoten::Liste& liste = eintrag.liste_oder_leer("formeln");
+    const Knoten::Elemente liste = eintrag.liste_oder_leer("formeln");
     for (std::size_t f = 0; f < liste.size(); ++f) {
       const Knoten& formel = liste[f];
       const std::size_t nr = formeln_.size();

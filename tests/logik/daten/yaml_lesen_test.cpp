@@ -21,13 +21,13 @@ std::string bild(const Knoten& k) {
     case Knoten::Art::Null:
       return "~";
     case Knoten::Art::Text:
-      return "'" + k.text() + "'";
+      return "'" + std::string(k.text()) + "'";
     case Knoten::Art::Liste:
       for (const Knoten& e : k.elemente()) s += (s.empty() ? "" : ", ") + bild(e);
       return "[" + s + "]";
     case Knoten::Art::Abbildung:
       for (const auto& [schluessel, wert] : k.eintraege()) {
-        s += (s.empty() ? "" : ", ") + schluessel + ": " + bild(wert);
+        s += (s.empty() ? "" : ", ") + std::string(schluessel) + ": " + bild(wert);
       }
       return "{" + s + "}";
   }
@@ -91,6 +91,36 @@ TEST(YamlLesen, AliasTeiltDenKnoten) {
   EXPECT_FALSE(yaml_lesen("- [a]\n- [a]\n")
                    .wurzel.elemente()[0]
                    .teilt_mit(yaml_lesen("- [a]\n- [a]\n").wurzel.elemente()[1]));
+}
+
+// A document lives in one store that its handles share: a handle on an item keeps the whole document
+// alive, a copy or a move of a handle inside it holds its own reference, and a node built by hand
+// keeps the nodes it was built from.
+TEST(Knoten, GriffHaeltSeinenSpeicher) {
+  Knoten zeichen;
+  Knoten symbol;
+  {
+    YamlDokument dok = yaml_lesen("- {symbol: F, einheit: N, werte: [a, ~]}\n");
+    zeichen = dok.wurzel.elemente()[0];
+    symbol = *zeichen.finde("symbol");
+  }
+  EXPECT_EQ(bild(zeichen), "{symbol: 'F', einheit: 'N', werte: ['a', ~]}");
+  EXPECT_EQ(symbol.text(), "F");
+  Knoten gebaut;
+  {
+    const Knoten a = Knoten::aus_text("a");
+    gebaut = Knoten::aus_abbildung({{"x", Knoten::aus_liste({a, zeichen, a, Knoten()})}, {"y", a}});
+  }
+  zeichen = Knoten();
+  symbol = Knoten();
+  EXPECT_EQ(bild(gebaut), "{x: ['a', {symbol: 'F', einheit: 'N', werte: ['a', ~]}, 'a', ~], y: 'a'}");
+  Knoten eintrag = gebaut.finde("x")->elemente()[1];
+  Knoten verschoben = std::move(eintrag);
+  EXPECT_TRUE(eintrag.ist_null());
+  Knoten kopie = verschoben.liste_oder_leer("werte")[0];
+  gebaut = Knoten();
+  verschoben = Knoten();
+  EXPECT_EQ(kopie.text(), "a");
 }
 
 // A key that one mapping writes twice is recorded with every line that writes it and the item of

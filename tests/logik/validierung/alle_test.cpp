@@ -60,7 +60,7 @@ TEST(PruefeAlle, ReihenfolgeZaehlungUndKategorien) {
   };
   for (const auto& f : faelle) {
     const Knoten wurzel = yaml(f.datei);
-    EXPECT_EQ(als_text(pruefe_alle(wurzel.elemente())), als_text(f.erwartet)) << f.name << "\n" << f.datei;
+    EXPECT_EQ(als_text(pruefe_alle(Knoten::Liste(wurzel.elemente()))), als_text(f.erwartet)) << f.name << "\n" << f.datei;
   }
 }
 
@@ -77,7 +77,7 @@ TEST(PruefeAlle, StimmtMitPruefeStufe0Ueberein) {
   formeln: [{display_text: y = x, sympy_expression: x, bedeutung: b}]
   formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}]
 )");
-  const Pruefbericht b = pruefe_alle(wurzel.elemente());
+  const Pruefbericht b = pruefe_alle(Knoten::Liste(wurzel.elemente()));
   ASSERT_EQ(b.betroffen, 2);
   ASSERT_EQ(b.liste.size(), 2u);
   EXPECT_EQ(test::als_text(b.liste[0].meldungen), test::als_text({unlesbar(1, "y → 'Blub'")}));
@@ -95,7 +95,7 @@ TEST(PruefeAlle, RechenfehlerBeendetDieGanzePruefung) {
   formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: 1/0}]
 - {kategorie: C, formeln: []}
 )");
-  EXPECT_THROW(pruefe_alle(wurzel.elemente()), RechenFehler);
+  EXPECT_THROW(pruefe_alle(Knoten::Liste(wurzel.elemente())), RechenFehler);
 }
 
 }  // namespace
