@@ -109,15 +109,19 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige,
     }
     throw LeseFehler("Die Formeldatei kann nicht geöffnet werden: " + name);
   }
+  // Read straight into the text, in steps of the size told (or 64 KB), one byte beyond it to see
+  // whether the file has grown meanwhile: a file that grows while it is read is bounded all the same.
   std::string inhalt;
-  if (!ec) inhalt.reserve(static_cast<std::size_t>(groesse));
-  std::vector<char> puffer(1 << 16);
+  std::size_t gelesen = 0;
+  std::size_t schritt = !ec && groesse > 0 ? static_cast<std::size_t>(groesse) + 1 : std::size_t{1} << 16;
   while (ein) {
-    ein.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
-    inhalt.append(puffer.data(), static_cast<std::size_t>(ein.gcount()));
-    // A file that grows while it is read is bounded all the same.
-    if (inhalt.size() > hoechstens) zu_gross(inhalt.size(), hoechstens, name);
+    inhalt.resize(gelesen + schritt);
+    ein.read(inhalt.data() + gelesen, static_cast<std::streamsize>(schritt));
+    gelesen += static_cast<std::size_t>(ein.gcount());
+    if (gelesen > hoechstens) zu_gross(gelesen, hoechstens, name);
+    schritt = std::size_t{1} << 16;
   }
+  inhalt.resize(gelesen);
   if (ein.bad()) throw LeseFehler("Die Formeldatei konnte nicht gelesen werden: " + name);
   return inhalt;
 }

@@ -17,10 +17,14 @@
 
 #include "fehler.h"
 #include "formeldatei/knoten_speicher.h"
+#include "formeldatei/yaml_aufbau.h"
 #include "formeldatei/yaml_skalar.h"
 #include "text/text.h"
 
 namespace veltrino {
+
+using yaml_intern::Ereignis;
+using yaml_intern::Marke;
 
 namespace {
 
@@ -34,9 +38,11 @@ constexpr std::size_t MAX_TIEFE = 512;
 
 constexpr std::string_view YAML_TAG = "tag:yaml.org,2002:";
 
-std::string stelle(const yaml_mark_t& m) {
-  return "Zeile " + ganzzahl_text(m.line + 1) + ", Spalte " + ganzzahl_text(m.column + 1);
+std::string stelle(const Marke& m) {
+  return "Zeile " + ganzzahl_text(m.zeile + 1) + ", Spalte " + ganzzahl_text(m.spalte + 1);
 }
+
+Marke marke(const yaml_mark_t& m) { return {m.line, m.column, m.index}; }
 
 [[noreturn]] void parse_fehler(std::string_view detail) { throw WertFehler(yaml_fehlertext(detail)); }
 
@@ -70,11 +76,11 @@ struct Fertig {
 struct Rahmen {
   bool ist_liste = false;
   std::string anker;
-  yaml_mark_t anfang{};
+  Marke anfang{};
   std::vector<Daten> liste;
   Paare abbildung;
-  std::vector<std::size_t> zeilen;     // the line of each pair of `abbildung`
-  std::vector<Daten> zusammenfuehren;  // the values of "<<" keys, in order
+  std::vector<std::size_t> zeilen;             // the line of each pair of `abbildung`
+  std::vector<Daten> zusammenfuehren;          // the values of "<<" keys, in order
   std::optional<std::string_view> schluessel;  // kept in the store
   std::size_t schluessel_zeile = 0;
   bool schluessel_ist_merge = false;
@@ -104,9 +110,9 @@ class Parser {
     if (p_.error == YAML_READER_ERROR) {
       detail += " bei Byte " + ganzzahl_text(p_.problem_offset);
     } else {
-      detail += " in " + stelle(p_.problem_mark);
+      detail += " in " + stelle(marke(p_.problem_mark));
       if (p_.context != nullptr) {
-        detail += " (" + yaml_problem_deutsch(p_.context) + " ab " + stelle(p_.context_mark) + ")";
+        detail += " (" + yaml_problem_deutsch(p_.context) + " ab " + stelle(marke(p_.context_mark)) + ")";
       }
     }
     parse_fehler(detail);
@@ -114,57 +120,46 @@ class Parser {
   yaml_parser_t p_{};
 };
 
-class Ereignis {
+class LibyamlEreignis {
  public:
-  Ereignis() = default;
-  ~Ereignis() { yaml_event_delete(&e); }
-  Ereignis(const Ereignis&) = delete;
-  Ereignis& operator=(const Ereignis&) = delete;
+  LibyamlEreignis() = default;
+  ~LibyamlEreignis() { yaml_event_delete(&e); }
+  LibyamlEreignis(const LibyamlEreignis&) = delete;
+  LibyamlEreignis& operator=(const LibyamlEreignis&) = delete;
   yaml_event_t e{};
 };
 
-class Aufbau {
+class Bau {
  public:
-  YamlDokument lesen(std::string_view text, const Fortschritt& fortschritt) {
-    Parser parser(text);
-    int dokumente = 0;
-    for (std::uint32_t ereignisse = 1;; ++ereignisse) {
-      Ereignis ev;
-      parser.naechstes(ev.e);
-      const yaml_event_t& e = ev.e;
-      if (fortschritt && ereignisse % 4096 == 0) fortschritt(e.start_mark.index, text.size());
-      switch (e.type) {
-        case YAML_STREAM_END_EVENT:
-          return ergebnis();
-        case YAML_DOCUMENT_START_EVENT:
-          if (++dokumente > 1) {
-            parse_fehler("Die Datei enthält mehr als ein YAML-Dokument (das zweite beginnt in " +
-                         stelle(e.start_mark) + "); erlaubt ist genau eines.");
-          }
-          break;
-        case YAML_SCALAR_EVENT:
-          skalar(e);
-          break;
-        case YAML_ALIAS_EVENT:
-          alias(e);
-          break;
-        case YAML_SEQUENCE_START_EVENT:
-          anfang(e, true, e.data.sequence_start.anchor, e.data.sequence_start.tag);
-          break;
-        case YAML_MAPPING_START_EVENT:
-          anfang(e, false, e.data.mapping_start.anchor, e.data.mapping_start.tag);
-          break;
-        case YAML_SEQUENCE_END_EVENT:
-        case YAML_MAPPING_END_EVENT:
-          ende(e);
-          break;
-        default:
-          break;
-      }
+  Bau(std::size_t textgroesse, const Fortschritt& fortschritt)
+      : textgroesse_(textgroesse), fortschritt_(fortschritt) {}
+
+  void ereignis(const Ereignis& e) {
+    if (fortschritt_ && ++ereignisse_ % 4096 == 0)
+      fortschritt_(std::min(e.anfang.index, textgroesse_), textgroesse_);
+    switch (e.art) {
+      case Ereignis::Art::Dokument:
+        if (++dokumente_ > 1) {
+          parse_fehler("Die Datei enthält mehr als ein YAML-Dokument (das zweite beginnt in " +
+                       stelle(e.anfang) + "); erlaubt ist genau eines.");
+        }
+        break;
+      case Ereignis::Art::Skalar:
+        skalar(e);
+        break;
+      case Ereignis::Art::Alias:
+        alias(e);
+        break;
+      case Ereignis::Art::Liste:
+      case Ereignis::Art::Abbildung:
+        anfang(e, e.art == Ereignis::Art::Liste);
+        break;
+      case Ereignis::Art::Ende:
+        ende(e);
+        break;
     }
   }
 
- private:
   YamlDokument ergebnis() {
     YamlDokument dok;
     if (!wurzel_) {
@@ -190,11 +185,12 @@ class Aufbau {
     return dok;
   }
 
+ private:
   bool erwartet_schluessel() const {
     return tiefe_ > 0 && !stapel_[tiefe_ - 1].ist_liste && !stapel_[tiefe_ - 1].schluessel;
   }
 
-  void tag_pruefen(std::string_view tag, std::string_view erlaubt, const yaml_mark_t& m) const {
+  void tag_pruefen(std::string_view tag, std::string_view erlaubt, const Marke& m) const {
     if (tag.empty() || tag == "!") return;
     if (tag.substr(0, YAML_TAG.size()) == YAML_TAG) {
       std::string_view name = tag.substr(YAML_TAG.size());
@@ -204,28 +200,27 @@ class Aufbau {
                  ": die Formeldatei darf nur einfache Daten enthalten (Texte, Listen, Abbildungen).");
   }
 
-  void anker_pruefen(std::string_view anker, const yaml_mark_t& m) const {
+  void anker_pruefen(std::string_view anker, const Marke& m) const {
     if (anker.empty()) return;
     if (anker_.count(std::string(anker)) != 0 || offen_.count(std::string(anker)) != 0) {
       parse_fehler("Der Anker &" + std::string(anker) + " in " + stelle(m) + " ist doppelt vergeben.");
     }
   }
 
-  void skalar(const yaml_event_t& e) {
-    const auto& s = e.data.scalar;
-    std::string_view tag = als_text(s.tag);
-    tag_pruefen(tag, "|str|int|float|bool|null|", e.start_mark);
-    std::string_view anker = als_text(s.anchor);
-    anker_pruefen(anker, e.start_mark);
+  void skalar(const Ereignis& e) {
+    std::string_view tag = e.tag;
+    tag_pruefen(tag, "|str|int|float|bool|null|", e.anfang);
+    std::string_view anker = e.anker;
+    anker_pruefen(anker, e.anfang);
     ++geschrieben_;
-    std::string_view wert(reinterpret_cast<const char*>(s.value), s.length);
-    bool schlicht = s.style == YAML_PLAIN_SCALAR_STYLE && tag.empty();
+    std::string_view wert = e.wert;
+    bool schlicht = e.schlicht && tag.empty();
 
     if (erwartet_schluessel()) {
       Rahmen& r = oben();
       r.schluessel_ist_merge = schlicht && wert == "<<";
       r.schluessel = speicher_->kopie(wert);
-      r.schluessel_zeile = e.start_mark.line + 1;
+      r.schluessel_zeile = e.anfang.zeile + 1;
       if (!anker.empty()) anker_.emplace(anker, Fertig{speicher_->text(wert), Mass{}});
       return;
     }
@@ -234,50 +229,50 @@ class Aufbau {
     Daten k = ist_null ? nullptr : speicher_->text(wert);
     if (!anker.empty()) anker_.emplace(anker, Fertig{k, Mass{}});
     if (tiefe_ == 0) wurzel_falsch_ = ist_null || ist_falsch_wort(wert, schlicht, tag);
-    ablegen(k, Mass{}, e.start_mark);
+    ablegen(k, Mass{}, e.anfang);
   }
 
-  void alias(const yaml_event_t& e) {
-    std::string anker(als_text(e.data.alias.anchor));
+  void alias(const Ereignis& e) {
+    std::string anker(e.wert);
     auto it = anker_.find(anker);
     if (it == anker_.end()) {
       if (offen_.count(anker) != 0) {
-        parse_fehler("Der Alias *" + anker + " in " + stelle(e.start_mark) +
+        parse_fehler("Der Alias *" + anker + " in " + stelle(e.anfang) +
                      " verweist auf einen Knoten, der ihn selbst enthält.");
       }
-      parse_fehler("Der Alias *" + anker + " in " + stelle(e.start_mark) + " verweist auf keinen Anker.");
+      parse_fehler("Der Alias *" + anker + " in " + stelle(e.anfang) + " verweist auf keinen Anker.");
     }
     ++geschrieben_;
     if (erwartet_schluessel()) {
       Daten k = it->second.knoten;
-      if (Speicher::art(k) != Knoten::Art::Text && k != nullptr) schluessel_fehler(e.start_mark);
+      if (Speicher::art(k) != Knoten::Art::Text && k != nullptr) schluessel_fehler(e.anfang);
       oben().schluessel = k != nullptr ? std::string_view(static_cast<const char*>(k->inhalt), k->anzahl)
                                        : std::string_view();
-      oben().schluessel_zeile = e.start_mark.line + 1;
+      oben().schluessel_zeile = e.anfang.zeile + 1;
       oben().schluessel_ist_merge = false;
       return;
     }
-    ablegen(it->second.knoten, it->second.mass, e.start_mark);
+    ablegen(it->second.knoten, it->second.mass, e.anfang);
   }
 
-  [[noreturn]] void schluessel_fehler(const yaml_mark_t& m) const {
+  [[noreturn]] void schluessel_fehler(const Marke& m) const {
     parse_fehler("Der Schlüssel in " + stelle(m) +
                  " ist eine Liste oder Abbildung; Schlüssel müssen Texte sein.");
   }
 
-  void anfang(const yaml_event_t& e, bool liste, const yaml_char_t* anker_z, const yaml_char_t* tag_z) {
-    tag_pruefen(als_text(tag_z), liste ? "|seq|" : "|map|", e.start_mark);
-    if (erwartet_schluessel()) schluessel_fehler(e.start_mark);
-    std::string_view anker = als_text(anker_z);
-    anker_pruefen(anker, e.start_mark);
-    if (tiefe_ >= MAX_TIEFE) tiefe_fehler(e.start_mark);
+  void anfang(const Ereignis& e, bool liste) {
+    tag_pruefen(e.tag, liste ? "|seq|" : "|map|", e.anfang);
+    if (erwartet_schluessel()) schluessel_fehler(e.anfang);
+    std::string_view anker = e.anker;
+    anker_pruefen(anker, e.anfang);
+    if (tiefe_ >= MAX_TIEFE) tiefe_fehler(e.anfang);
     ++geschrieben_;
     // Frames are reused, so that their buffers keep their capacity from one collection to the next.
     if (tiefe_ == stapel_.size()) stapel_.emplace_back();
     Rahmen& r = stapel_[tiefe_++];
     r.ist_liste = liste;
     r.anker.assign(anker);
-    r.anfang = e.start_mark;
+    r.anfang = e.anfang;
     r.liste.clear();
     r.abbildung.clear();
     r.zeilen.clear();
@@ -288,21 +283,21 @@ class Aufbau {
     if (!r.anker.empty()) offen_.insert(r.anker);
   }
 
-  [[noreturn]] void tiefe_fehler(const yaml_mark_t& m) const {
+  [[noreturn]] void tiefe_fehler(const Marke& m) const {
     parse_fehler("Das Dokument ist in " + stelle(m) + " tiefer als " + ganzzahl_text(MAX_TIEFE) +
                  " Ebenen verschachtelt.");
   }
 
-  void ende(const yaml_event_t& e) {
+  void ende(const Ereignis& e) {
     Rahmen& r = oben();
-    Daten k = r.ist_liste ? speicher_->liste(r.liste) : abbildung_bauen(r, e.start_mark);
+    Daten k = r.ist_liste ? speicher_->liste(r.liste) : abbildung_bauen(r, e.anfang);
     bool leer = k->anzahl == 0;
     if (!r.anker.empty()) {
       offen_.erase(r.anker);
       anker_.emplace(r.anker, Fertig{k, r.mass});
     }
     const Mass mass = r.mass;
-    const yaml_mark_t anfang = r.anfang;
+    const Marke anfang = r.anfang;
     --tiefe_;
     if (tiefe_ == 0) wurzel_falsch_ = leer;
     ablegen(k, mass, anfang);
@@ -311,7 +306,7 @@ class Aufbau {
   Rahmen& oben() { return stapel_[tiefe_ - 1]; }
 
   // Hands a finished node to the collection that is open, or makes it the root.
-  void ablegen(Daten k, Mass m, const yaml_mark_t& stelle_m) {
+  void ablegen(Daten k, Mass m, const Marke& stelle_m) {
     if (tiefe_ == 0) {
       wurzel_ = Fertig{k, m};
       return;
@@ -335,7 +330,7 @@ class Aufbau {
     r.schluessel_ist_merge = false;
   }
 
-  static void merge_pruefen(Daten k, const yaml_mark_t& m) {
+  static void merge_pruefen(Daten k, const Marke& m) {
     bool gut = Speicher::art(k) == Knoten::Art::Abbildung;
     if (Speicher::art(k) == Knoten::Art::Liste) {
       const auto elemente = Speicher::elemente(k);
@@ -349,7 +344,7 @@ class Aufbau {
 
   // The mapping of a frame: merged keys first, then its own; a key given twice keeps its first
   // place and takes its last value.
-  Daten abbildung_bauen(Rahmen& r, const yaml_mark_t& m) {
+  Daten abbildung_bauen(Rahmen& r, const Marke& m) {
     const bool doppelt = doppelte_merken(r);
     if (r.zusammenfuehren.empty()) {
       if (doppelt) eindeutig_machen(r.abbildung);
@@ -433,6 +428,10 @@ class Aufbau {
     a = std::move(ergebnis);
   }
 
+  std::size_t textgroesse_;
+  const Fortschritt& fortschritt_;
+  std::uint32_t ereignisse_ = 0;
+  int dokumente_ = 0;
   Speicher::Besitz speicher_;
   std::vector<Rahmen> stapel_;  // the open collections are the first `tiefe_`
   std::size_t tiefe_ = 0;
@@ -447,8 +446,81 @@ class Aufbau {
 
 }  // namespace
 
+namespace yaml_intern {
+
+struct Aufbau::Zustand : Bau {
+  using Bau::Bau;
+};
+
+Aufbau::Aufbau(std::size_t textgroesse, const Fortschritt& fortschritt)
+    : z_(std::make_unique<Zustand>(textgroesse, fortschritt)) {}
+Aufbau::~Aufbau() = default;
+void Aufbau::ereignis(const Ereignis& e) { z_->ereignis(e); }
+YamlDokument Aufbau::ergebnis() { return z_->ergebnis(); }
+
+YamlDokument mit_libyaml(std::string_view text, const Fortschritt& fortschritt) {
+  Parser parser(text);
+  Aufbau aufbau(text.size(), fortschritt);
+  for (;;) {
+    LibyamlEreignis ev;
+    parser.naechstes(ev.e);
+    const yaml_event_t& y = ev.e;
+    Ereignis e;
+    e.anfang = marke(y.start_mark);
+    switch (y.type) {
+      case YAML_STREAM_END_EVENT:
+        return aufbau.ergebnis();
+      case YAML_DOCUMENT_START_EVENT:
+        e.art = Ereignis::Art::Dokument;
+        break;
+      case YAML_SCALAR_EVENT:
+        e.art = Ereignis::Art::Skalar;
+        e.wert = std::string_view(reinterpret_cast<const char*>(y.data.scalar.value), y.data.scalar.length);
+        e.schlicht = y.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
+        e.tag = als_text(y.data.scalar.tag);
+        e.anker = als_text(y.data.scalar.anchor);
+        break;
+      case YAML_ALIAS_EVENT:
+        e.art = Ereignis::Art::Alias;
+        e.wert = als_text(y.data.alias.anchor);
+        break;
+      case YAML_SEQUENCE_START_EVENT:
+        e.art = Ereignis::Art::Liste;
+        e.tag = als_text(y.data.sequence_start.tag);
+        e.anker = als_text(y.data.sequence_start.anchor);
+        break;
+      case YAML_MAPPING_START_EVENT:
+        e.art = Ereignis::Art::Abbildung;
+        e.tag = als_text(y.data.mapping_start.tag);
+        e.anker = als_text(y.data.mapping_start.anchor);
+        break;
+      case YAML_SEQUENCE_END_EVENT:
+      case YAML_MAPPING_END_EVENT:
+        e.art = Ereignis::Art::Ende;
+        break;
+      default:
+        continue;
+    }
+    aufbau.ereignis(e);
+  }
+}
+
+}  // namespace yaml_intern
+
 YamlDokument yaml_lesen(std::string_view text, const Fortschritt& fortschritt) {
-  return Aufbau().lesen(text, fortschritt);
+  // When the fast reader gives up and libyaml starts over, the progress stays where it was until
+  // libyaml passes it.
+  std::size_t erreicht = 0;
+  Fortschritt vorwaerts;
+  if (fortschritt) {
+    vorwaerts = [&](std::size_t gelesen, std::size_t gesamt) {
+      if (gelesen <= erreicht && erreicht != 0) return;
+      erreicht = gelesen;
+      fortschritt(gelesen, gesamt);
+    };
+  }
+  if (auto dok = yaml_intern::schnell(text, vorwaerts)) return std::move(*dok);
+  return yaml_intern::mit_libyaml(text, vorwaerts);
 }
 
 }  // namespace veltrino
