@@ -247,6 +247,10 @@ void Fusszeile::einsetzen() {
   if (!stapel || stapel->waechter->isCanceled()) return;
   warten_zeit_->stop();
   warten_ = nullptr;
+  // The tiles go into a hidden strip and are laid out as it shows again, all at once: added to a
+  // visible strip, each would be shown and placed by itself, and every placement looks at all
+  // tiles beside it (thousands in a big category).
+  thumb_inner_->hide();
   leeren(thumb_inner_);
   auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
   std::vector<QPixmap> fotos;
@@ -281,6 +285,7 @@ void Fusszeile::einsetzen() {
   }
   reihe->addWidget(mit_rand(trennlinie(Qt::Vertical), 10, 5, 10, 5));
   reihe->addStretch(1);
+  thumb_inner_->show();
   speicher_zurueckgeben();
   emit vorschauen_fertig(fotos);
 }

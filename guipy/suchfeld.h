@@ -24,6 +24,7 @@ class Suchfeld : public QLineEdit {
 
   // The index arrives once the window is shown; until then the field finds nothing.
   void index_setzen(std::shared_ptr<const Suchindex> index);
+  bool hat_index() const { return index_ != nullptr; }
   QListWidget* ergebnisliste() const { return liste_; }
   // Searches for `text` as if it had been typed, and shows the list.
   void suchen_nach(const QString& text);
