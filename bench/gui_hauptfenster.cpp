@@ -301,6 +301,41 @@ void BM_Wechsel_Zugversuch_bis_gemalt(benchmark::State& state) {
 }
 BENCHMARK(BM_Wechsel_Zugversuch_bis_gemalt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A category that names the shipped sketches 2,000 times (six files, as a collection copied into
+// itself many times would): switching to it until all its tiles are painted.
+void BM_Wechsel_2000_Skizzen_bis_gemalt(benchmark::State& state) {
+  QTemporaryDir dir;
+  const auto daten = ordner(dir);
+  std::filesystem::create_directory_symlink(std::filesystem::path(VELTRINO_QUELL_DATEN) / "bilder",
+                                            daten / "bilder");
+  const char* dateien[] = {"zugprobe_rund.png",         "zugprobe_flach.png", "spannung_dehnung_stahl.png",
+                           "spannung_dehnung_rp02.png", "hooke_gerade.png",   "zugversuch_dehnungen.png"};
+  std::string text = "- kategorie: Leer\n  formeln:\n  - display_text: a = b\n";
+  for (int e = 0; e < 200; ++e) {
+    text += "- kategorie: Skizzen\n  formeln:\n  - display_text: F = m*a\n  bilder:\n";
+    for (int i = 0; i < 10; ++i) {
+      text += "  - dateiname: " + std::string(dateien[(e + i) % 6]) + "\n    beschreibung: Skizze " +
+              std::to_string(i) + "\n";
+    }
+  }
+  schreibe(daten / "formeln.yaml", text);
+  QMainWindow fenster;
+  fenster.resize(1280, 820);
+  VeltrinoApp app(&fenster, daten);
+  fenster.show();
+  bis_kacheln_gemalt(fenster, app);
+  for (auto _ : state) {
+    app._show_kategorie("Leer");
+    bis_kacheln_gemalt(fenster, app);
+    const auto t0 = Uhr::now();
+    app._show_kategorie("Skizzen");
+    bis_kacheln_gemalt(fenster, app);
+    state.SetIterationTime(ms_seit(t0) / 1000.0);
+  }
+  state.counters["bilder"] = static_cast<double>(app._selected_formel->bilder.size());
+}
+BENCHMARK(BM_Wechsel_2000_Skizzen_bis_gemalt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -247,12 +247,15 @@ void Fusszeile::einsetzen() {
   if (!stapel || stapel->waechter->isCanceled()) return;
   warten_zeit_->stop();
   warten_ = nullptr;
-  // The tiles go into a hidden strip and are laid out as it shows again, all at once: added to a
-  // visible strip, each would be shown and placed by itself, and every placement looks at all
-  // tiles beside it (thousands in a big category).
-  thumb_inner_->hide();
   leeren(thumb_inner_);
-  auto* reihe = static_cast<QHBoxLayout*>(thumb_inner_->layout());
+  // The tiles are put together in a band that is not shown yet, and the band goes into the strip
+  // as one widget: added to the visible strip, each tile would be shown and placed by itself, and
+  // every placement looks at all tiles beside it (thousands in a big category).
+  auto* band = new QWidget;
+  band->setObjectName(QStringLiteral("thumb_band"));
+  auto* reihe = new QHBoxLayout(band);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  reihe->setSpacing(0);
   std::vector<QPixmap> fotos;
   const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
   std::vector<QPixmap> je_datei(static_cast<std::size_t>(ergebnisse.size()));
@@ -284,8 +287,9 @@ void Fusszeile::einsetzen() {
     reihe->addWidget(rahmen, 0, Qt::AlignVCenter);
   }
   reihe->addWidget(mit_rand(trennlinie(Qt::Vertical), 10, 5, 10, 5));
-  reihe->addStretch(1);
-  thumb_inner_->show();
+  auto* streifen = static_cast<QHBoxLayout*>(thumb_inner_->layout());
+  streifen->addWidget(band);
+  streifen->addStretch(1);
   speicher_zurueckgeben();
   emit vorschauen_fertig(fotos);
 }
