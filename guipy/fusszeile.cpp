@@ -13,11 +13,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <list>
 #include <system_error>
 #include <unordered_map>
 
 #include "bild_laden.h"
 #include "kern/thema.h"
+#include "kern/unterpfad.h"
+#include "kern/vorschau.h"
 #include "text/text.h"
 #include "widget_hilfen.h"
 
@@ -28,6 +32,7 @@ namespace {
 constexpr int kStreifenHoehe = 190;
 constexpr int kStreifenAnfang = 260;
 constexpr std::size_t kSichtbareTabellen = 3;  // table buttons shown at once; more scroll
+constexpr std::size_t kVorrat = 64;            // thumbnails kept for categories shown again (about 6 MB)
 // A batch that takes longer than this shows "Skizzen werden geladen …" meanwhile; a quicker one
 // shows its tiles without that flash.
 constexpr int kWartenAnzeigenMs = 150;
@@ -90,6 +95,31 @@ class Kachel : public QWidget {
   std::function<void()> klick_;
 };
 
+// What a thumbnail was made from: the kind, time and size of the image and of its shipped
+// thumbnail, read without opening either. A thumbnail made before is used again only while both
+// are unchanged.
+struct Stempel {
+  std::filesystem::file_type art[2]{};
+  std::filesystem::file_time_type zeit[2]{};
+  std::uintmax_t groesse[2]{};
+  bool operator==(const Stempel&) const = default;
+};
+
+Stempel stempel(const std::filesystem::path& bilder, const std::string& name) {
+  Stempel s;
+  const std::optional<std::filesystem::path> pfade[2] = {unterpfad(bilder, name),
+                                                         vorschau_pfad(bilder, name)};
+  for (int i = 0; i < 2; ++i) {
+    if (!pfade[i]) continue;
+    std::error_code ec;
+    s.art[i] = std::filesystem::status(*pfade[i], ec).type();
+    if (s.art[i] != std::filesystem::file_type::regular) continue;
+    s.zeit[i] = std::filesystem::last_write_time(*pfade[i], ec);
+    s.groesse[i] = std::filesystem::file_size(*pfade[i], ec);
+  }
+  return s;
+}
+
 }  // namespace
 
 // The thumbnails of one category being read in the thread pool: one result per image, in order.
@@ -107,7 +137,42 @@ struct Fusszeile::Stapel {
   // Per sketch, the place of its file among those read: a file named by many sketches (a category
   // of a repeated file) is read once.
   std::vector<std::size_t> platz;
+  // Per file read, where the thumbnail is kept and what it is made from (taken before reading).
+  std::vector<std::string> schluessel;
+  std::vector<Stempel> stempel;
   Waechter* waechter;
+};
+
+// The thumbnails made last (at most kVorrat, the least recently shown go first), by file and box
+// size: a category shown again puts its tiles in at once, without reading anything.
+struct Fusszeile::Vorrat {
+  struct Eintrag {
+    std::string schluessel;
+    Stempel stempel;
+    KachelInhalt inhalt;  // a thumbnail made (no failure), its pixels in `foto`
+    QPixmap foto;
+  };
+  static std::string schluessel(const std::filesystem::path& bilder, const std::string& name, int b, int h) {
+    return bilder.string() + '\0' + name + '\0' + std::to_string(b) + 'x' + std::to_string(h);
+  }
+  Eintrag* finde(const std::string& s, const Stempel& st) {
+    for (auto it = eintraege.begin(); it != eintraege.end(); ++it) {
+      if (it->schluessel != s) continue;
+      if (!(it->stempel == st)) {
+        eintraege.erase(it);
+        return nullptr;
+      }
+      eintraege.splice(eintraege.begin(), eintraege, it);
+      return &eintraege.front();
+    }
+    return nullptr;
+  }
+  void merken(std::string s, const Stempel& st, const KachelInhalt& inhalt, const QPixmap& foto) {
+    eintraege.remove_if([&](const Eintrag& e) { return e.schluessel == s; });
+    eintraege.push_front({std::move(s), st, {inhalt.pfad, QImage(), QString()}, foto});  // no pixels twice
+    if (eintraege.size() > kVorrat) eintraege.pop_back();
+  }
+  std::list<Eintrag> eintraege;
 };
 
 std::string bild_beschriftung(const Knoten& bild) {
@@ -215,6 +280,32 @@ void Fusszeile::render(const Sammlung& sammlung, const std::filesystem::path& da
 
 void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
                            int box_hoehe) {
+  const std::filesystem::path ordner = daten / "bilder";
+  auto stapel = std::make_unique<Stapel>(this);
+  std::vector<std::string> namen;
+  std::unordered_map<std::string, std::size_t> gelesen;
+  for (const Knoten& b : sammlung.bilder) {
+    const auto [it, neu] = gelesen.try_emplace(b.text_oder("dateiname"), namen.size());
+    if (neu) namen.push_back(it->first);
+    stapel->platz.push_back(it->second);
+    stapel->titel.push_back(bild_beschriftung(b));
+  }
+  if (!vorrat_) vorrat_ = std::make_unique<Vorrat>();
+  std::vector<const KachelInhalt*> vorhanden;
+  std::vector<QPixmap> fotos;
+  for (const std::string& name : namen) {
+    stapel->schluessel.push_back(Vorrat::schluessel(ordner, name, box_breite, box_hoehe));
+    stapel->stempel.push_back(stempel(ordner, name));
+    const Vorrat::Eintrag* e = vorrat_->finde(stapel->schluessel.back(), stapel->stempel.back());
+    vorhanden.push_back(e ? &e->inhalt : nullptr);
+    fotos.push_back(e ? e->foto : QPixmap());
+  }
+  // Every thumbnail made before: the tiles go in now, in the same frame as the formulas.
+  if (std::find(vorhanden.begin(), vorhanden.end(), nullptr) == vorhanden.end()) {
+    kacheln_einsetzen(vorhanden, fotos, stapel->platz, stapel->titel);
+    return;
+  }
+
   warten_ = new QLabel(QStringLiteral("Skizzen werden geladen …"));
   warten_->setObjectName(QStringLiteral("thumb_warten"));
   warten_->setContentsMargins(10, 10, 10, 10);
@@ -223,17 +314,8 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
   thumb_inner_->layout()->addWidget(warten_);
   warten_zeit_->start();
 
-  stapel_ = std::make_unique<Stapel>(this);
-  std::vector<std::string> namen;
-  std::unordered_map<std::string, std::size_t> gelesen;
-  for (const Knoten& b : sammlung.bilder) {
-    const auto [it, neu] = gelesen.try_emplace(b.text_oder("dateiname"), namen.size());
-    if (neu) namen.push_back(it->first);
-    stapel_->platz.push_back(it->second);
-    stapel_->titel.push_back(bild_beschriftung(b));
-  }
+  stapel_ = std::move(stapel);
   connect(stapel_->waechter, &QFutureWatcherBase::finished, this, &Fusszeile::einsetzen);
-  const std::filesystem::path ordner = daten / "bilder";
   stapel_->waechter->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(namen),
                                                     [ordner, box_breite, box_hoehe](const std::string& name) {
                                                       return std::make_shared<KachelInhalt>(
@@ -247,6 +329,26 @@ void Fusszeile::einsetzen() {
   if (!stapel || stapel->waechter->isCanceled()) return;
   warten_zeit_->stop();
   warten_ = nullptr;
+  const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
+  std::vector<const KachelInhalt*> inhalte;
+  std::vector<QPixmap> fotos;
+  for (std::size_t p = 0; p < static_cast<std::size_t>(ergebnisse.size()); ++p) {
+    KachelInhalt& inhalt = *ergebnisse[static_cast<qsizetype>(p)];
+    // The pixmap takes the image's pixels; the image is gone afterwards.
+    fotos.push_back(inhalt.bild.isNull() ? QPixmap() : QPixmap::fromImage(std::move(inhalt.bild)));
+    inhalt.bild = QImage();
+    inhalte.push_back(&inhalt);
+    if (inhalt.meldung.isEmpty() && inhalt.pfad && !fotos.back().isNull()) {
+      vorrat_->merken(stapel->schluessel[p], stapel->stempel[p], inhalt, fotos.back());
+    }
+  }
+  kacheln_einsetzen(inhalte, fotos, stapel->platz, stapel->titel);
+  speicher_zurueckgeben();
+}
+
+void Fusszeile::kacheln_einsetzen(const std::vector<const KachelInhalt*>& inhalte,
+                                  const std::vector<QPixmap>& je_datei, const std::vector<std::size_t>& platz,
+                                  const std::vector<std::string>& titel) {
   leeren(thumb_inner_);
   // The tiles are put together in a band that is not shown yet, and the band goes into the strip
   // as one widget: added to the visible strip, each tile would be shown and placed by itself, and
@@ -257,17 +359,10 @@ void Fusszeile::einsetzen() {
   reihe->setContentsMargins(0, 0, 0, 0);
   reihe->setSpacing(0);
   std::vector<QPixmap> fotos;
-  const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
-  std::vector<QPixmap> je_datei(static_cast<std::size_t>(ergebnisse.size()));
-  for (std::size_t i = 0; i < stapel->platz.size(); ++i) {
-    const std::size_t p = stapel->platz[i];
-    KachelInhalt& inhalt = *ergebnisse[static_cast<qsizetype>(p)];
-    // The pixmap takes the image's pixels; the image is gone afterwards.
-    if (!inhalt.bild.isNull()) {
-      je_datei[p] = QPixmap::fromImage(std::move(inhalt.bild));
-      inhalt.bild = QImage();
-    }
-    const QPixmap foto = je_datei[p];
+  for (std::size_t i = 0; i < platz.size(); ++i) {
+    const std::size_t p = platz[i];
+    const KachelInhalt& inhalt = *inhalte[p];
+    const QPixmap& foto = je_datei[p];
     if (!inhalt.meldung.isEmpty() || !inhalt.pfad) {
       reihe->addWidget(fehler_label(inhalt.meldung));
       continue;
@@ -277,20 +372,19 @@ void Fusszeile::einsetzen() {
       continue;
     }
     fotos.push_back(foto);
-    const std::string& titel = stapel->titel[i];
+    const std::string& t = titel[i];
     auto* rahmen = new QWidget;
     faerben(rahmen, Qt::white);
     auto* rl = new QVBoxLayout(rahmen);
     rl->setContentsMargins(10, 5, 10, 5);
-    rl->addWidget(new Kachel(foto, QString::fromStdString(titel),
-                             [this, pfad = *inhalt.pfad, titel] { aktionen_.bild_gross(pfad, titel); }));
+    rl->addWidget(new Kachel(foto, QString::fromStdString(t),
+                             [this, pfad = *inhalt.pfad, t] { aktionen_.bild_gross(pfad, t); }));
     reihe->addWidget(rahmen, 0, Qt::AlignVCenter);
   }
   reihe->addWidget(mit_rand(trennlinie(Qt::Vertical), 10, 5, 10, 5));
   auto* streifen = static_cast<QHBoxLayout*>(thumb_inner_->layout());
   streifen->addWidget(band);
   streifen->addStretch(1);
-  speicher_zurueckgeben();
   emit vorschauen_fertig(fotos);
 }
 

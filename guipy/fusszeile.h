@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QPixmap>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ struct FussAktionen {
 std::string bild_beschriftung(const Knoten& bild);
 // The label of a table button: `titel` when present, else the `datei`, else "Tabelle".
 std::string tabellen_beschriftung(const Knoten& tabelle);
+
+struct KachelInhalt;
 
 class Fusszeile : public QGroupBox {
   Q_OBJECT
@@ -56,10 +59,16 @@ class Fusszeile : public QGroupBox {
 
  private:
   struct Stapel;
+  struct Vorrat;
   int rest() const;
   void thumbnails(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite,
                   int box_hoehe);
   void einsetzen();
+  // Puts every tile of a category in: per file read its result and thumbnail (null on failure), per
+  // sketch the place of its file and its caption.
+  void kacheln_einsetzen(const std::vector<const KachelInhalt*>& inhalte,
+                         const std::vector<QPixmap>& je_datei, const std::vector<std::size_t>& platz,
+                         const std::vector<std::string>& titel);
   void tabellen(const Sammlung& sammlung);
 
   FussAktionen aktionen_;
@@ -69,6 +78,7 @@ class Fusszeile : public QGroupBox {
   QScrollBar* rollbalken_ = nullptr;
   int mitte_ = 0;                   // the height shared with the columns, once known
   std::unique_ptr<Stapel> stapel_;  // the batch of thumbnails being read, if any
+  std::unique_ptr<Vorrat> vorrat_;  // thumbnails made before
   QLabel* warten_ = nullptr;        // "Skizzen werden geladen …", shown when a batch takes a while
   QTimer* warten_zeit_ = nullptr;
 };

@@ -436,6 +436,48 @@ class FussTest : public QObject {
     QCOMPARE(app._thumb_photos[0].size(), QSize(300, 140));
   }
 
+  // A category shown again puts the thumbnails it made before in at once, in the same call; a
+  // changed image, and one that could not be read before, are read again.
+  void wieder_gezeigte_kategorie() {
+    DatenOrdner ordner(
+        "- kategorie: K\n  bilder: [{dateiname: a.png}, {dateiname: b.png}, {dateiname: a.png}]\n"
+        "- kategorie: L\n  formeln: [{display_text: x = y}]\n");
+    ordner.schreibe("bilder/a.png", png(600, 280));
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    QVERIFY(test::vorschauen_abwarten(app));
+    QCOMPARE(kacheln(app).size(), 3);
+    QCOMPARE(app.thumb_inner->findChildren<QWidget*>(QStringLiteral("bild_fehler")).size(), 1);  // b.png
+
+    app._show_kategorie("L");
+    app._show_kategorie("K");
+    QVERIFY(app.vorschauen_ausstehend());  // b.png failed before: read again
+    QVERIFY(test::vorschauen_abwarten(app));
+    ordner.schreibe("bilder/b.png", png(600, 280, Qt::red));
+    app._show_kategorie("L");
+    app._show_kategorie("K");
+    QVERIFY(test::vorschauen_abwarten(app));
+    QCOMPARE(app._thumb_photos.size(), std::size_t{3});
+    QCOMPARE(app._thumb_photos[1].toImage().pixelColor(150, 70), QColor(Qt::red));
+
+    app._show_kategorie("L");
+    app._show_kategorie("K");
+    QVERIFY(!app.vorschauen_ausstehend());  // all made before: no reading
+    QCOMPARE(kacheln(app).size(), 3);
+    QCOMPARE(app._thumb_photos.size(), std::size_t{3});
+
+    const auto a = ordner.pfad() / "bilder" / "a.png";
+    const auto zeit = std::filesystem::last_write_time(a);
+    ordner.schreibe("bilder/a.png", png(600, 280, Qt::green));
+    std::filesystem::last_write_time(a, zeit + std::chrono::seconds(5));
+    app._show_kategorie("L");
+    app._show_kategorie("K");
+    QVERIFY(app.vorschauen_ausstehend());
+    QVERIFY(test::vorschauen_abwarten(app));
+    QCOMPARE(app._thumb_photos[0].toImage().pixelColor(150, 70), QColor(Qt::green));
+    QCOMPARE(app._thumb_photos[2].toImage().pixelColor(150, 70), QColor(Qt::green));
+  }
+
   // A shipped thumbnail (bilder/vorschau/) is shown only when it is a regular file of the expected
   // size and not older than its image; otherwise the program makes its own. The shipped one here
   // is red, the image blue.
