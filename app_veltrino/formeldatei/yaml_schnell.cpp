@@ -168,14 +168,7 @@ class Leser {
       std::size_t q = strich + 1;
       while (q < zeilenende_ && t_[q] == ' ') ++q;
       if (q == zeilenende_ || t_[q] == '#') {
-        // The item is on the following lines, more deeply indented, or empty.
-        const Marke leer = marke(strich);
-        weiter();
-        if (!ende_ && einzug_ > n) {
-          block(einzug_);
-        } else {
-          leer_skalar(leer);
-        }
+        folgezeilen(n, marke(strich), false);
       } else if (ist_posten(q)) {
         aufgeben();  // "- - a": a list in a list on one line
       } else if (std::size_t doppelpunkt = schluessel_ende(q); doppelpunkt != std::string_view::npos) {
@@ -187,6 +180,20 @@ class Leser {
       if (!ende_ && einzug_ > n) aufgeben();
     }
     schliessen(ende_ ? t_.size() : inhalt());
+  }
+
+  // The node after a "-" or a key that ends its line: on the following lines, more deeply indented
+  // than `spalte`, or (for a key's value, with `liste_in_spalte`) a list in the key's column; when
+  // neither, the value is left out (`leer` marks where).
+  void folgezeilen(std::size_t spalte, const Marke& leer, bool liste_in_spalte) {
+    weiter();
+    if (!ende_ && einzug_ > spalte) {
+      block(einzug_);
+    } else if (liste_in_spalte && !ende_ && einzug_ == spalte && ist_posten(inhalt())) {
+      liste(spalte);
+    } else {
+      leer_skalar(leer);
+    }
   }
 
   // A node that starts a line indented by `i`: a list or a mapping.
@@ -214,17 +221,7 @@ class Leser {
       std::size_t v = doppelpunkt + 1;
       while (v < zeilenende_ && t_[v] == ' ') ++v;
       if (v == zeilenende_ || t_[v] == '#') {
-        // The value is on the following lines: more deeply indented, a list in the key's column,
-        // or nothing.
-        const Marke leer = marke(v);
-        weiter();
-        if (!ende_ && einzug_ > m) {
-          block(einzug_);
-        } else if (!ende_ && einzug_ == m && ist_posten(inhalt())) {
-          liste(m);
-        } else {
-          leer_skalar(leer);
-        }
+        folgezeilen(m, marke(v), true);
       } else {
         wert(v);
         weiter();
