@@ -39,22 +39,34 @@ FormelDB formeldatei_laden(QWidget* eltern, const std::filesystem::path& pfad) {
   const std::uintmax_t groesse = std::filesystem::file_size(pfad, ec);
   const bool gross = !ec && groesse >= kGrosseDatei;
 
-  QProgressDialog anzeige(eltern);
-  anzeige.setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
-  anzeige.setLabelText(gross ? QStringLiteral("Die Formeldatei wird geladen (%1 MB) …")
-                                   .arg(static_cast<qulonglong>(groesse / (1024 * 1024)))
-                             : QStringLiteral("Die Formeldatei wird geladen …"));
-  anzeige.setCancelButton(nullptr);
-  anzeige.setRange(0, 1000);
-  anzeige.setAutoClose(false);
-  anzeige.setAutoReset(false);
-  anzeige.setWindowModality(Qt::ApplicationModal);
-  anzeige.setMinimumDuration(gross ? 0 : kVerzoegerungMs);
-  anzeige.setValue(0);
+  // The progress window is made only when it is due: at once for a big file, else when loading
+  // has taken kVerzoegerungMs. A small file is loaded before that.
+  std::unique_ptr<QProgressDialog> anzeige;
+  auto zeigen = [&] {
+    if (anzeige) return;
+    anzeige = std::make_unique<QProgressDialog>(eltern);
+    anzeige->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
+    anzeige->setLabelText(gross ? QStringLiteral("Die Formeldatei wird geladen (%1 MB) …")
+                                      .arg(static_cast<qulonglong>(groesse / (1024 * 1024)))
+                                : QStringLiteral("Die Formeldatei wird geladen …"));
+    anzeige->setCancelButton(nullptr);
+    anzeige->setRange(0, 1000);
+    anzeige->setAutoClose(false);
+    anzeige->setAutoReset(false);
+    anzeige->setWindowModality(Qt::ApplicationModal);
+    anzeige->setMinimumDuration(0);
+    anzeige->setValue(promille.load(std::memory_order_relaxed));
+  };
+  if (gross) zeigen();
+  QTimer verzoegerung;
+  verzoegerung.setSingleShot(true);
+  QObject::connect(&verzoegerung, &QTimer::timeout, zeigen);
+  if (!gross) verzoegerung.start(kVerzoegerungMs);
 
   QTimer takt;
-  QObject::connect(&takt, &QTimer::timeout, &anzeige,
-                   [&] { anzeige.setValue(promille.load(std::memory_order_relaxed)); });
+  QObject::connect(&takt, &QTimer::timeout, [&] {
+    if (anzeige) anzeige->setValue(promille.load(std::memory_order_relaxed));
+  });
   takt.start(50);
 
   // `finished` comes from the worker thread and is queued: it ends the loop even when the worker
@@ -65,7 +77,8 @@ FormelDB formeldatei_laden(QWidget* eltern, const std::filesystem::path& pfad) {
   schleife.exec(QEventLoop::ExcludeUserInputEvents);
   arbeiter->wait();
   takt.stop();
-  anzeige.hide();
+  verzoegerung.stop();
+  if (anzeige) anzeige->hide();
 
   if (fehler) std::rethrow_exception(fehler);
   return std::move(*db);

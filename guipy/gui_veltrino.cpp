@@ -91,7 +91,8 @@ void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
-  root->setWindowIcon(programmsymbol());
+  // The program sets the icon for all its windows before; a window made without it gets its own.
+  if (QGuiApplication::windowIcon().isNull()) root->setWindowIcon(programmsymbol());
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
   Fenstergeometrie g = fenster_geometrie(s.width(), s.height());

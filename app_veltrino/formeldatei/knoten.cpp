@@ -193,8 +193,8 @@ const Knoten::Daten* Knoten::Speicher::abbildung(
   return daten_neu(Art::Abbildung, paare.size(), feld);
 }
 
-// A handle of another store, as an item of this one: borrowed, while this store holds one
-// reference on the other.
+// A handle of another store, as an item of this one: borrowed, while this store holds a reference
+// on the other (one for each run of items from it).
 void Knoten::Speicher::uebernehmen(Knoten& ziel, const Knoten& fremd) {
   Speicher* s = fremd.speicher();
   if (s != nullptr && s != this && (gehalten_.empty() || gehalten_.back().speicher() != s)) {

@@ -2,6 +2,7 @@
 // program's window takes on this screen, ended when it is mapped (gezeigt) or when its first frame
 // is painted (gemalt, also for fertig).
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,17 +10,28 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kern/bildmasse.h"
 
 namespace {
 
+// The moment is reached: one round trip to the display server (asking for the pointer), so that
+// all drawing sent before is done there too, and the process ends at once, so that what is timed
+// is the start alone and not the tearing down of the window and its data.
+void ende() {
+  (void)QCursor::pos();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 class Beobachter : public QObject {
  public:
   explicit Beobachter(QEvent::Type art) : art_(art) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == art_) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (e->type() == art_) QTimer::singleShot(0, qApp, ende);
     return false;
   }
 

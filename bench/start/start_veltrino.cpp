@@ -5,10 +5,12 @@
 //   fertig   the search index is built and the sketches of the first category are in
 // The formula file is the shipped one, or the one named by VELTRINO_START_DATEN (a data folder).
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +22,15 @@
 
 namespace {
 
+// The moment is reached: one round trip to the display server (asking for the pointer), so that
+// all drawing sent before is done there too, and the process ends at once, so that what is timed
+// is the start alone and not the tearing down of the window and its data.
+void ende() {
+  (void)QCursor::pos();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 enum class Bis { gezeigt, gemalt, fertig };
 
 class Beobachter : public QObject {
@@ -28,7 +39,7 @@ class Beobachter : public QObject {
   bool eventFilter(QObject*, QEvent* e) override {
     if ((bis_ == Bis::gezeigt && e->type() == QEvent::Expose) ||
         (bis_ == Bis::gemalt && e->type() == QEvent::Paint)) {
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QTimer::singleShot(0, qApp, ende);
     }
     return false;
   }
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
   QTimer fertig;
   if (bis == Bis::fertig) {
     QObject::connect(&fertig, &QTimer::timeout, [&] {
-      if (veltrino.suchfeld()->hat_index() && !veltrino.vorschauen_ausstehend()) QCoreApplication::quit();
+      if (veltrino.suchfeld()->hat_index() && !veltrino.vorschauen_ausstehend()) ende();
     });
     fertig.start(5);
   }
