@@ -67,6 +67,7 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   }
 
   breite_ = -1;  // measure afresh
+  mindestbreite_ = 0;
   beim_anordnen_ = true;
   verticalScrollBar()->setValue(0);  // a new category starts at its first formula
   beim_anordnen_ = false;
@@ -91,6 +92,7 @@ void FormelSpalte::anlegen(Posten& p) {
     QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
     linie->setParent(container_);
     p.teile = {zeile, linie};
+    mindestbreite_ = std::max(mindestbreite_, zeile->minimumSizeHint().width());
     return;
   }
   auto* balken = new QFrame;
@@ -163,7 +165,10 @@ void FormelSpalte::anordnen() {
   if (beim_anordnen_) return;
   beim_anordnen_ = true;
   QScrollBar* leiste = verticalScrollBar();
-  const int breite = std::max(1, viewport()->width());
+  // Rows are never laid out narrower than they can be: in a column too narrow for them they are
+  // cut at the right edge rather than drawn over one another.
+  const int mindestbreite = mindestbreite_;
+  const int breite = std::max({1, viewport()->width(), mindestbreite});
   const int sicht = std::max(1, viewport()->height());
   if (breite != breite_) {
     breite_ = breite;
@@ -221,6 +226,8 @@ void FormelSpalte::anordnen() {
   }
   container_->show();
   beim_anordnen_ = false;
+  // A row made in this pass needs more width than the others were laid out at: once more.
+  if (mindestbreite_ > breite) anordnen();
 }
 
 void FormelSpalte::sichtbar_machen(std::size_t i, int rand) {

@@ -67,6 +67,7 @@ class FormelSpalte : public QScrollArea {
   std::vector<Posten> posten_;
   std::vector<long long> oben_;  // top of every item, and the total height at the end
   int breite_ = -1;              // the width the heights were measured at
+  int mindestbreite_ = 0;        // the widest minimum width of the rows made so far
   long long gemessen_summe_ = 0;
   long long gemessen_anzahl_ = 0;
   bool beim_anordnen_ = false;

@@ -132,6 +132,28 @@ class SpaltenTest : public QObject {
     }
   }
 
+  // A column narrower than its rows (a small screen at a large scale) cuts them at its right edge:
+  // the formula and its description are never drawn over one another.
+  void schmale_spalte_schneidet_statt_zu_stauchen() {
+    FormelSpalte spalte({});
+    spalte.resize(120, 300);
+    spalte.show();
+    Sammlung s;
+    for (int i = 0; i < 6; ++i)
+      s.formeln.push_back(
+          formel("S_0 = pi*d_0^2/4", "pi*d_0**2/4", "", "Anfangsquerschnitt einer Rundprobe"));
+    spalte.render(s);
+    QApplication::processEvents();
+    const auto zeilen = spalte.container()->findChildren<FormelZeile*>();
+    QVERIFY(!zeilen.isEmpty());
+    for (const FormelZeile* z : zeilen) {
+      QVERIFY2(
+          z->width() >= z->minimumSizeHint().width(),
+          qPrintable(QStringLiteral("Breite %1 < %2").arg(z->width()).arg(z->minimumSizeHint().width())));
+      QVERIFY(z->height() >= z->minimumSizeHint().height());
+    }
+  }
+
   // 20,000 formulas: widgets exist only for the rows near the view, and yet scrolling, showing a
   // formula and the keyboard reach every row, each at its place in view.
   void grosse_kategorie_nur_zeilen_in_sicht() {
