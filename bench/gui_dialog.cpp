@@ -55,7 +55,8 @@ std::vector<Fall> faelle_aufbauen() {
       fall.dialog->felder_aufbauen();
       if (const Knoten* ein = b.finde("eingaben")) {
         for (const auto& [var, text] : ein->eintraege()) {
-          auto* feld = fall.dialog->findChild<QLineEdit*>(QString::fromStdString("eingabe_" + std::string(var)));
+          auto* feld =
+              fall.dialog->findChild<QLineEdit*>(QString::fromStdString("eingabe_" + std::string(var)));
           if (!feld) continue;
           feld->setText(QString::fromUtf8(text.text()));
           fall.letztes = feld;

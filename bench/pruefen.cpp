@@ -11,7 +11,8 @@
 namespace {
 
 std::vector<veltrino::Knoten> eintraege(int anzahl) {
-  return veltrino::Knoten::Liste(veltrino::yaml_lesen(veltrino::bench::erzeuge_formeldatei(anzahl)).wurzel.elemente());
+  return veltrino::Knoten::Liste(
+      veltrino::yaml_lesen(veltrino::bench::erzeuge_formeldatei(anzahl)).wurzel.elemente());
 }
 
 void PruefeAlle(benchmark::State& state) {

@@ -60,7 +60,8 @@ TEST(PruefeAlle, ReihenfolgeZaehlungUndKategorien) {
   };
   for (const auto& f : faelle) {
     const Knoten wurzel = yaml(f.datei);
-    EXPECT_EQ(als_text(pruefe_alle(Knoten::Liste(wurzel.elemente()))), als_text(f.erwartet)) << f.name << "\n" << f.datei;
+    EXPECT_EQ(als_text(pruefe_alle(Knoten::Liste(wurzel.elemente()))), als_text(f.erwartet)) << f.name << "\n"
+                                                                                             << f.datei;
   }
 }
 
