@@ -32,7 +32,7 @@ namespace {
 constexpr int kStreifenHoehe = 190;
 constexpr int kStreifenAnfang = 260;
 constexpr std::size_t kSichtbareTabellen = 3;  // table buttons shown at once; more scroll
-constexpr std::size_t kVorrat = 64;            // thumbnails kept for categories shown again (about 6 MB)
+constexpr std::size_t kVorrat = 64;            // thumbnails kept for categories shown again (some MB)
 // A batch that takes longer than this shows "Skizzen werden geladen …" meanwhile; a quicker one
 // shows its tiles without that flash.
 constexpr int kWartenAnzeigenMs = 150;
