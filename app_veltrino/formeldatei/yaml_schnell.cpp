@@ -120,7 +120,8 @@ class Leser {
   // "-" followed by a space or the line's end: an item of a block list.
   bool ist_posten(std::size_t i) const { return t_[i] == '-' && leer_ab(i + 1); }
 
-  Marke marke(std::size_t i) const { return {zeile_, i - anfang_, i}; }
+  // At the text's end the line has run out: column 0 there.
+  Marke marke(std::size_t i) const { return {zeile_, i >= anfang_ ? i - anfang_ : 0, i}; }
 
   // ---- events ----
 
