@@ -16,7 +16,7 @@ namespace veltrino {
 namespace {
 
 // Items made beyond the view on either side: one view's height, and at least this many below the
-// top of the view, so that a short category exists whole even before the window has its size.
+// top of the view until the column has its size, so that a short category exists whole before.
 constexpr std::size_t kMindestensPosten = 24;
 constexpr int kSchaetzungAnfang = 60;  // pixels of a row before any was measured
 constexpr int kSchritt = 20;           // pixels of a scroll-bar step
@@ -187,8 +187,8 @@ void FormelSpalte::anordnen() {
 
     std::size_t von = anker;
     std::size_t bis = anker;
-    for (long long unten = -versatz; bis < n && (unten < 2LL * sicht || bis - anker < kMindestensPosten);
-         ++bis)
+    const std::size_t mindestens = groesse_bekannt_ ? 0 : kMindestensPosten;
+    for (long long unten = -versatz; bis < n && (unten < 2LL * sicht || bis - anker < mindestens); ++bis)
       unten += messen(posten_[bis], breite);
     for (long long oben = -versatz; von > 0 && oben > -static_cast<long long>(sicht); --von)
       oben -= messen(posten_[von - 1], breite);
@@ -291,6 +291,7 @@ bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void FormelSpalte::resizeEvent(QResizeEvent* ereignis) {
   QScrollArea::resizeEvent(ereignis);
+  groesse_bekannt_ = true;
   anordnen();
 }
 

@@ -65,9 +65,10 @@ class FormelSpalte : public QScrollArea {
   FormelKlick klick_;
   QWidget* container_ = nullptr;
   std::vector<Posten> posten_;
-  std::vector<long long> oben_;  // top of every item, and the total height at the end
-  int breite_ = -1;              // the width the heights were measured at
-  int mindestbreite_ = 0;        // the widest minimum width of the rows made so far
+  std::vector<long long> oben_;   // top of every item, and the total height at the end
+  int breite_ = -1;               // the width the heights were measured at
+  int mindestbreite_ = 0;         // the widest minimum width of the rows made so far
+  bool groesse_bekannt_ = false;  // the column has been given its size (a resize event)
   long long gemessen_summe_ = 0;
   long long gemessen_anzahl_ = 0;
   bool beim_anordnen_ = false;

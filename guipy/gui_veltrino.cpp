@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,6 +89,23 @@ void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
 
 }  // namespace
 
+namespace {
+
+// Lays out a window that is not shown yet, as showing it would: each layout places its widgets, and
+// each widget hears of its size at once rather than when it is shown.
+void vorab_anordnen(QWidget* w) {
+  if (QLayout* l = w->layout()) l->activate();
+  for (QObject* o : w->children()) {
+    auto* kind = qobject_cast<QWidget*>(o);
+    if (kind == nullptr || kind->isWindow() || kind->isHidden()) continue;
+    QResizeEvent groesse(kind->size(), kind->size());
+    QCoreApplication::sendEvent(kind, &groesse);
+    vorab_anordnen(kind);
+  }
+}
+
+}  // namespace
+
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
@@ -128,6 +146,10 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   root->installEventFilter(this);
   _build_suche();
 
+  // The window is laid out before its first category is rendered: the formula column then knows
+  // its size and makes and measures only the rows it shows, once.
+  root->ensurePolished();
+  vorab_anordnen(root);
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (k && k->ist_text()) {
