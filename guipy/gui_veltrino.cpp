@@ -190,19 +190,22 @@ void VeltrinoApp::_build_suche() {
   connect(anleitung, &QShortcut::activated, this, &VeltrinoApp::_anleitung_zeigen);
   auto* beenden = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Q")), root);
   connect(beenden, &QShortcut::activated, root, &QWidget::close);
-  // The index is built on a worker thread after the first frame: the window shows, and stays
-  // usable, without waiting for it. A query typed before it is there is searched when it arrives.
-  QTimer::singleShot(0, this, [this] {
-    suchindex_bau_.reset(
-        QThread::create([this] { neuer_suchindex_ = std::make_shared<const Suchindex>(db->formeln); }));
-    connect(suchindex_bau_.get(), &QThread::finished, this, [this] {
-      suchindex_bau_->wait();
-      suchindex_bau_.reset();
-      suchindex_ = std::move(neuer_suchindex_);
-      suchfeld_->index_setzen(suchindex_);
-    });
-    suchindex_bau_->start();
+}
+
+// The index is built on a worker thread once the window has painted its first frame (see
+// eventFilter): the window shows without sharing the processor with it, and stays usable while it
+// is built. A query typed before it is there is searched when it arrives.
+void VeltrinoApp::_suchindex_bauen() {
+  if (suchindex_ || suchindex_bau_) return;
+  suchindex_bau_.reset(
+      QThread::create([this] { neuer_suchindex_ = std::make_shared<const Suchindex>(db->formeln); }));
+  connect(suchindex_bau_.get(), &QThread::finished, this, [this] {
+    suchindex_bau_->wait();
+    suchindex_bau_.reset();
+    suchindex_ = std::move(neuer_suchindex_);
+    suchfeld_->index_setzen(suchindex_);
   });
+  suchindex_bau_->start();
 }
 
 void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen) {
@@ -370,6 +373,9 @@ bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
     const int mitte = zentrum->height() - zentrum->layout()->itemAt(0)->geometry().height() -
                       zentrum->layout()->itemAt(1)->geometry().height();
     if (mitte > 0) fusszeile_->einpassen(mitte);
+  }
+  if (objekt == root && ereignis->type() == QEvent::Paint && !suchindex_ && !suchindex_bau_ && suchfeld_) {
+    QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
   }
   // Closing the main window closes every other window of the program with it.
   if (objekt == root && ereignis->type() == QEvent::Close) {

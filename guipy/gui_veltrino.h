@@ -107,6 +107,7 @@ class VeltrinoApp : public QObject {
   void _build_two_column_layout();
   void _build_footer();
   void _build_suche();
+  void _suchindex_bauen();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   std::optional<std::filesystem::path> daten_verzeichnis_;

@@ -38,9 +38,9 @@ class SucheTastaturTest : public QObject {
     VeltrinoApp app(&fenster, such_daten());
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    QCoreApplication::processEvents();  // the index is built after the first frame
     auto* feld = fenster.findChild<Suchfeld*>(QStringLiteral("suchfeld"));
     QVERIFY(feld);
+    QTRY_VERIFY(feld->hat_index());  // built once the first frame is painted
     QCOMPARE(feld->placeholderText(), QStringLiteral("Formel suchen … (Strg+F)"));
     QTest::keyClick(&fenster, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(feld->hasFocus());
