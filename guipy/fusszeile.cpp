@@ -120,13 +120,19 @@ Stempel stempel(const std::filesystem::path& bilder, const std::string& name) {
   return s;
 }
 
+// A thumbnail read in the pool, with what it was made from (taken before reading).
+struct Gelesen {
+  Stempel stempel;
+  KachelInhalt inhalt;
+};
+
 }  // namespace
 
 // The thumbnails of one category being read in the thread pool: one result per image, in order.
 // Each result is held through a pointer so that its image can be moved out into the pixmap, leaving
 // no copy in the future's store.
 struct Fusszeile::Stapel {
-  using Waechter = QFutureWatcher<std::shared_ptr<KachelInhalt>>;
+  using Waechter = QFutureWatcher<std::shared_ptr<Gelesen>>;
   explicit Stapel(QObject* eltern) : waechter(new Waechter(eltern)) {}
   ~Stapel() {
     waechter->disconnect();
@@ -137,9 +143,8 @@ struct Fusszeile::Stapel {
   // Per sketch, the place of its file among those read: a file named by many sketches (a category
   // of a repeated file) is read once.
   std::vector<std::size_t> platz;
-  // Per file read, where the thumbnail is kept and what it is made from (taken before reading).
+  // Per file read, where its thumbnail is kept.
   std::vector<std::string> schluessel;
-  std::vector<Stempel> stempel;
   Waechter* waechter;
 };
 
@@ -155,10 +160,12 @@ struct Fusszeile::Vorrat {
   static std::string schluessel(const std::filesystem::path& bilder, const std::string& name, int b, int h) {
     return bilder.string() + '\0' + name + '\0' + std::to_string(b) + 'x' + std::to_string(h);
   }
-  Eintrag* finde(const std::string& s, const Stempel& st) {
+  // The thumbnail kept under `s` while `name` in `bilder` is unchanged: only then are the files
+  // looked at (without opening them), on the window's thread.
+  Eintrag* finde(const std::string& s, const std::filesystem::path& bilder, const std::string& name) {
     for (auto it = eintraege.begin(); it != eintraege.end(); ++it) {
       if (it->schluessel != s) continue;
-      if (!(it->stempel == st)) {
+      if (!(it->stempel == stempel(bilder, name))) {
         eintraege.erase(it);
         return nullptr;
       }
@@ -295,8 +302,7 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
   std::vector<QPixmap> fotos;
   for (const std::string& name : namen) {
     stapel->schluessel.push_back(Vorrat::schluessel(ordner, name, box_breite, box_hoehe));
-    stapel->stempel.push_back(stempel(ordner, name));
-    const Vorrat::Eintrag* e = vorrat_->finde(stapel->schluessel.back(), stapel->stempel.back());
+    const Vorrat::Eintrag* e = vorrat_->finde(stapel->schluessel.back(), ordner, name);
     vorhanden.push_back(e ? &e->inhalt : nullptr);
     fotos.push_back(e ? e->foto : QPixmap());
   }
@@ -318,8 +324,11 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
   connect(stapel_->waechter, &QFutureWatcherBase::finished, this, &Fusszeile::einsetzen);
   stapel_->waechter->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(namen),
                                                     [ordner, box_breite, box_hoehe](const std::string& name) {
-                                                      return std::make_shared<KachelInhalt>(
-                                                          lade_kachel(ordner, name, box_breite, box_hoehe));
+                                                      auto g = std::make_shared<Gelesen>();
+                                                      g->stempel = stempel(ordner, name);
+                                                      g->inhalt =
+                                                          lade_kachel(ordner, name, box_breite, box_hoehe);
+                                                      return g;
                                                     }));
 }
 
@@ -329,17 +338,18 @@ void Fusszeile::einsetzen() {
   if (!stapel || stapel->waechter->isCanceled()) return;
   warten_zeit_->stop();
   warten_ = nullptr;
-  const QList<std::shared_ptr<KachelInhalt>> ergebnisse = stapel->waechter->future().results();
+  const QList<std::shared_ptr<Gelesen>> ergebnisse = stapel->waechter->future().results();
   std::vector<const KachelInhalt*> inhalte;
   std::vector<QPixmap> fotos;
   for (std::size_t p = 0; p < static_cast<std::size_t>(ergebnisse.size()); ++p) {
-    KachelInhalt& inhalt = *ergebnisse[static_cast<qsizetype>(p)];
+    Gelesen& gelesen = *ergebnisse[static_cast<qsizetype>(p)];
+    KachelInhalt& inhalt = gelesen.inhalt;
     // The pixmap takes the image's pixels; the image is gone afterwards.
     fotos.push_back(inhalt.bild.isNull() ? QPixmap() : QPixmap::fromImage(std::move(inhalt.bild)));
     inhalt.bild = QImage();
     inhalte.push_back(&inhalt);
     if (inhalt.meldung.isEmpty() && inhalt.pfad && !fotos.back().isNull()) {
-      vorrat_->merken(stapel->schluessel[p], stapel->stempel[p], inhalt, fotos.back());
+      vorrat_->merken(stapel->schluessel[p], gelesen.stempel, inhalt, fotos.back());
     }
   }
   kacheln_einsetzen(inhalte, fotos, stapel->platz, stapel->titel);

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QTimer>
 
 #include "formeldatei/eintrag.h"
 #include "kern/sammlung.h"
@@ -22,8 +21,11 @@ Suchfeld::Suchfeld(const std::vector<Knoten>& eintraege, QWidget* liste_eltern, 
     : QLineEdit(parent), eintraege_(eintraege), liste_(new QListWidget(liste_eltern)) {
   setObjectName(QStringLiteral("suchfeld"));
   setPlaceholderText(QStringLiteral("Formel suchen … (Strg+F)"));
-  // The clear button shows only over typed text; its icon is loaded after the first frame.
-  QTimer::singleShot(0, this, [this] { setClearButtonEnabled(true); });
+  // The clear button shows only over text: it (and the style's icon it loads) is made with the
+  // first text, not at start.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!isClearButtonEnabled()) setClearButtonEnabled(true);
+  });
   setMinimumWidth(fontMetrics().horizontalAdvance(placeholderText()) + 40);
   liste_->setObjectName(QStringLiteral("suchergebnisse"));
   liste_->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard

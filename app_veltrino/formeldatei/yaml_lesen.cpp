@@ -458,6 +458,14 @@ Aufbau::~Aufbau() = default;
 void Aufbau::ereignis(const Ereignis& e) { z_->ereignis(e); }
 YamlDokument Aufbau::ergebnis() { return z_->ergebnis(); }
 
+namespace {
+void sammlung(Ereignis& e, Ereignis::Art art, const yaml_char_t* tag, const yaml_char_t* anker) {
+  e.art = art;
+  e.tag = als_text(tag);
+  e.anker = als_text(anker);
+}
+}  // namespace
+
 YamlDokument mit_libyaml(std::string_view text, const Fortschritt& fortschritt) {
   Parser parser(text);
   Aufbau aufbau(text.size(), fortschritt);
@@ -485,14 +493,10 @@ YamlDokument mit_libyaml(std::string_view text, const Fortschritt& fortschritt) 
         e.wert = als_text(y.data.alias.anchor);
         break;
       case YAML_SEQUENCE_START_EVENT:
-        e.art = Ereignis::Art::Liste;
-        e.tag = als_text(y.data.sequence_start.tag);
-        e.anker = als_text(y.data.sequence_start.anchor);
+        sammlung(e, Ereignis::Art::Liste, y.data.sequence_start.tag, y.data.sequence_start.anchor);
         break;
       case YAML_MAPPING_START_EVENT:
-        e.art = Ereignis::Art::Abbildung;
-        e.tag = als_text(y.data.mapping_start.tag);
-        e.anker = als_text(y.data.mapping_start.anchor);
+        sammlung(e, Ereignis::Art::Abbildung, y.data.mapping_start.tag, y.data.mapping_start.anchor);
         break;
       case YAML_SEQUENCE_END_EVENT:
       case YAML_MAPPING_END_EVENT:

@@ -44,7 +44,9 @@ class SucheTastaturTest : public QObject {
     QCOMPARE(feld->placeholderText(), QStringLiteral("Formel suchen … (Strg+F)"));
     QTest::keyClick(&fenster, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(feld->hasFocus());
+    QVERIFY(!feld->isClearButtonEnabled());  // made with the first text
     QTest::keyClicks(feld, QStringLiteral("brin"));
+    QVERIFY(feld->isClearButtonEnabled());
     auto* liste = fenster.findChild<QListWidget*>(QStringLiteral("suchergebnisse"));
     QVERIFY(liste && liste->isVisible());
     QVERIFY(liste->item(0)->text().contains(QStringLiteral("Brinellhärte")));  // the meaning
