@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include "programmsymbol.h"
+
 namespace veltrino {
 
 namespace {
@@ -44,6 +46,7 @@ FormelDB formeldatei_laden(QWidget* eltern, const std::filesystem::path& pfad) {
   std::unique_ptr<QProgressDialog> anzeige;
   auto zeigen = [&] {
     if (anzeige) return;
+    programmsymbol_setzen();
     anzeige = std::make_unique<QProgressDialog>(eltern);
     anzeige->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
     anzeige->setLabelText(gross ? QStringLiteral("Die Formeldatei wird geladen (%1 MB) …")

@@ -17,6 +17,7 @@
 #include <list>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include "bild_laden.h"
 #include "kern/thema.h"
@@ -146,6 +147,7 @@ struct Fusszeile::Stapel {
   // Per file read, where its thumbnail is kept.
   std::vector<std::string> schluessel;
   Waechter* waechter;
+  std::function<void()> starten;  // set while the batch is held back
 };
 
 // The thumbnails made last (at most kVorrat, the least recently shown go first), by file and box
@@ -322,14 +324,26 @@ void Fusszeile::thumbnails(const Sammlung& sammlung, const std::filesystem::path
 
   stapel_ = std::move(stapel);
   connect(stapel_->waechter, &QFutureWatcherBase::finished, this, &Fusszeile::einsetzen);
-  stapel_->waechter->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(namen),
-                                                    [ordner, box_breite, box_hoehe](const std::string& name) {
-                                                      auto g = std::make_shared<Gelesen>();
-                                                      g->stempel = stempel(ordner, name);
-                                                      g->inhalt =
-                                                          lade_kachel(ordner, name, box_breite, box_hoehe);
-                                                      return g;
-                                                    }));
+  auto starten = [waechter = stapel_->waechter, namen = std::move(namen), ordner, box_breite,
+                  box_hoehe]() mutable {
+    waechter->setFuture(QtConcurrent::mapped(QThreadPool::globalInstance(), std::move(namen),
+                                             [ordner, box_breite, box_hoehe](const std::string& name) {
+                                               auto g = std::make_shared<Gelesen>();
+                                               g->stempel = stempel(ordner, name);
+                                               g->inhalt = lade_kachel(ordner, name, box_breite, box_hoehe);
+                                               return g;
+                                             }));
+  };
+  if (zurueckhalten_) {
+    stapel_->starten = std::move(starten);
+  } else {
+    starten();
+  }
+}
+
+void Fusszeile::freigeben() {
+  zurueckhalten_ = false;
+  if (stapel_ && stapel_->starten) std::exchange(stapel_->starten, nullptr)();
 }
 
 // All thumbnails of the batch are read: every tile goes into the strip at once.

@@ -47,8 +47,12 @@ class Fusszeile : public QGroupBox {
   // Rebuilds the table buttons and starts reading the thumbnails; the strip keeps its height
   // meanwhile. A batch still running for the previous category is dropped with its results.
   void render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite, int box_hoehe);
-  // Whether thumbnails of the category shown are still being read.
+  // Whether thumbnails of the category shown are still being read (or held back).
   bool vorschauen_ausstehend() const { return stapel_ != nullptr; }
+  // Until freigeben(), thumbnails to be read wait: the window holds back what its first frame does
+  // not need, so that the threads reading them do not compete with it for the processor.
+  void zurueckhalten() { zurueckhalten_ = true; }
+  void freigeben();
   // Fits the footer into `mitte` pixels together with the columns above it: the sketch strip
   // shrinks (and scrolls) first, so that the formula column keeps at least 55 % of that height.
   void einpassen(int mitte);
@@ -77,6 +81,7 @@ class Fusszeile : public QGroupBox {
   QWidget* tbl_bar_ = nullptr;
   QScrollBar* rollbalken_ = nullptr;
   int mitte_ = 0;                   // the height shared with the columns, once known
+  bool zurueckhalten_ = false;      // see zurueckhalten()
   std::unique_ptr<Stapel> stapel_;  // the batch of thumbnails being read, if any
   std::unique_ptr<Vorrat> vorrat_;  // thumbnails made before
   QLabel* warten_ = nullptr;        // "Skizzen werden geladen …", shown when a batch takes a while

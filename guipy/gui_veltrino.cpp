@@ -109,8 +109,6 @@ void vorab_anordnen(QWidget* w) {
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
-  // The program sets the icon for all its windows before; a window made without it gets its own.
-  if (QGuiApplication::windowIcon().isNull()) root->setWindowIcon(programmsymbol());
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
   Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
@@ -125,6 +123,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   try {
     db.emplace(formeldatei_laden(root, daten() / "formeln.yaml"));
   } catch (const Fehler& e) {
+    programmsymbol_setzen();
     QMessageBox::critical(
         root, QStringLiteral("Fehler"),
         QStringLiteral("Datenbank konnte nicht geladen werden:\n") + QString::fromUtf8(e.what()));
@@ -150,6 +149,12 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   // its size and makes and measures only the rows it shows, once.
   root->ensurePolished();
   vorab_anordnen(root);
+  // The first category's sketches are read once the window has painted its first frame (or at the
+  // first turn of the event loop, for a window not shown then).
+  fusszeile_->zurueckhalten();
+  QTimer::singleShot(0, this, [this] {
+    if (!root->isVisible()) _nach_dem_ersten_bild();
+  });
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (k && k->ist_text()) {
@@ -167,6 +172,12 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
 VeltrinoApp::~VeltrinoApp() {
   // The worker reads the database: it ends before the database does.
   if (suchindex_bau_) suchindex_bau_->wait();
+}
+
+// What the first frame does not need: the program's icon and the first category's sketches.
+void VeltrinoApp::_nach_dem_ersten_bild() {
+  programmsymbol_setzen();
+  fusszeile_->freigeben();
 }
 
 std::filesystem::path VeltrinoApp::daten() const {
@@ -374,8 +385,11 @@ bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
                       zentrum->layout()->itemAt(1)->geometry().height();
     if (mitte > 0) fusszeile_->einpassen(mitte);
   }
-  if (objekt == root && ereignis->type() == QEvent::Paint && !suchindex_ && !suchindex_bau_ && suchfeld_) {
-    QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
+  if (objekt == root && ereignis->type() == QEvent::Paint && !erstes_bild_) {
+    erstes_bild_ = true;
+    QTimer::singleShot(0, this, &VeltrinoApp::_nach_dem_ersten_bild);
+    if (!suchindex_ && !suchindex_bau_ && suchfeld_)
+      QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
   }
   // Closing the main window closes every other window of the program with it.
   if (objekt == root && ereignis->type() == QEvent::Close) {

@@ -108,6 +108,7 @@ class VeltrinoApp : public QObject {
   void _build_footer();
   void _build_suche();
   void _suchindex_bauen();
+  void _nach_dem_ersten_bild();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   std::optional<std::filesystem::path> daten_verzeichnis_;
@@ -117,6 +118,7 @@ class VeltrinoApp : public QObject {
   Fusszeile* fusszeile_ = nullptr;
   MausradFilter* mausrad_ = nullptr;
   Suchfeld* suchfeld_ = nullptr;
+  bool erstes_bild_ = false;  // the main window has painted its first frame
   std::shared_ptr<const Suchindex> suchindex_;
   std::unique_ptr<QThread> suchindex_bau_;            // builds the index, while it runs
   std::shared_ptr<const Suchindex> neuer_suchindex_;  // its result, handed over when it ends

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "gui_veltrino.h"
-#include "programmsymbol.h"
 #include "uebersetzung.h"
 
 int main(int argc, char** argv) {
@@ -14,9 +13,8 @@ int main(int argc, char** argv) {
   char programm[] = "veltrino";
   char* argv_leer[] = {argc > 0 && argv[0] ? argv[0] : programm, nullptr};
   QApplication app(argc_leer, argv_leer);
-  // Every window carries the program's icon; the desktop finds the menu entry (and its icon) by
-  // this name under Wayland.
-  QApplication::setWindowIcon(veltrino::programmsymbol());
+  // Every window carries the program's icon (VeltrinoApp sets it); the desktop finds the menu entry
+  // (and its icon) by this name under Wayland.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.veltrino.Werkstofftechnik"));
   veltrino::deutsche_uebersetzung_laden(app);
 

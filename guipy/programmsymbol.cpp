@@ -1,5 +1,6 @@
 #include "programmsymbol.h"
 
+#include <QGuiApplication>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,10 @@ QIcon programmsymbol() {
   symbol.addFile(QStringLiteral(":/veltrino/symbol-48.png"), QSize(48, 48));
   symbol.addFile(QStringLiteral(":/veltrino/symbol-256.png"), QSize(256, 256));
   return symbol;
+}
+
+void programmsymbol_setzen() {
+  if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(programmsymbol());
 }
 
 }  // namespace veltrino

@@ -16,7 +16,6 @@
 #include <filesystem>
 
 #include "gui_veltrino.h"
-#include "programmsymbol.h"
 #include "suchfeld.h"
 #include "uebersetzung.h"
 
@@ -56,7 +55,6 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "fertig") == 0) bis = Bis::fertig;
   int argc_leer = 1;
   QApplication app(argc_leer, argv);
-  QApplication::setWindowIcon(veltrino::programmsymbol());
   QGuiApplication::setDesktopFileName(QStringLiteral("de.veltrino.Werkstofftechnik"));
   veltrino::deutsche_uebersetzung_laden(app);
 

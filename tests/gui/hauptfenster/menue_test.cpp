@@ -339,10 +339,16 @@ class MenueTest : public QObject {
 
   // The main window and the about box carry the program's icon (paket/symbol/, compiled in as a
   // resource): a specimen on the accent violet, which fills the icon above the specimen's grip.
+  // The icon is read after the first frame, or at the first turn of the event loop for a window not
+  // shown then; it is the program's, for every window.
   void symbol_an_fenster_und_ueber_box() {
+    QGuiApplication::setWindowIcon(QIcon());  // as at the program's start
     DatenOrdner ordner(eintrag("A"));
     QMainWindow fenster;
     VeltrinoApp app(&fenster, ordner.pfad());
+    QVERIFY(fenster.windowIcon().isNull());
+    QTRY_VERIFY(!fenster.windowIcon().isNull());
+    QCOMPARE(QGuiApplication::windowIcon().cacheKey(), fenster.windowIcon().cacheKey());
     const QIcon symbol = fenster.windowIcon();
     QVERIFY(symbol.availableSizes().contains(QSize(48, 48)));
     QVERIFY(symbol.availableSizes().contains(QSize(256, 256)));
