@@ -149,12 +149,14 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   // its size and makes and measures only the rows it shows, once.
   root->ensurePolished();
   vorab_anordnen(root);
-  // The first category's sketches are read once the window has painted its first frame (or at the
-  // first turn of the event loop, for a window not shown then).
+  // The first category's sketches are read once the window has painted its first frame; a window
+  // not shown at the first turn of the event loop, or not painted within half a second (started
+  // minimised, say), gets them then.
   fusszeile_->zurueckhalten();
   QTimer::singleShot(0, this, [this] {
     if (!root->isVisible()) _nach_dem_ersten_bild();
   });
+  QTimer::singleShot(500, this, &VeltrinoApp::_nach_dem_ersten_bild);
   for (const Knoten& eintrag : db->formeln) {
     const Knoten* k = eintrag.finde("kategorie");
     if (k && k->ist_text()) {
