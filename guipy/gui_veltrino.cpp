@@ -390,8 +390,7 @@ bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == root && ereignis->type() == QEvent::Paint && !erstes_bild_) {
     erstes_bild_ = true;
     QTimer::singleShot(0, this, &VeltrinoApp::_nach_dem_ersten_bild);
-    if (!suchindex_ && !suchindex_bau_ && suchfeld_)
-      QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
+    QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
   }
   // Closing the main window closes every other window of the program with it.
   if (objekt == root && ereignis->type() == QEvent::Close) {
