@@ -45,7 +45,8 @@ class Fusszeile : public QGroupBox {
   QScrollBar* rollbalken() const { return rollbalken_; }
 
   // Rebuilds the table buttons and starts reading the thumbnails (unless held back, see
-  // zurueckhalten()); the strip keeps its height meanwhile. A batch still running for the previous category is dropped with its results.
+  // zurueckhalten()); the strip keeps its height meanwhile. A batch still running for the
+  // previous category is dropped with its results.
   void render(const Sammlung& sammlung, const std::filesystem::path& daten, int box_breite, int box_hoehe);
   // Whether thumbnails of the category shown are still being read (or held back).
   bool vorschauen_ausstehend() const { return stapel_ != nullptr; }
