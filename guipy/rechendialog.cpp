@@ -71,11 +71,12 @@ void zeige(QLabel* label, const Anzeige& anzeige) {
 
 RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter,
                            std::string_view display_text, SymbolSuche symbol_angaben,
-                           std::shared_ptr<bool> rechenweg_zeigen)
+                           std::shared_ptr<bool> rechenweg_zeigen, bool zahlenwertgleichung)
     : QDialog(eltern),
       engine_(std::move(engine)),
       alle_(std::move(adapter.alle)),
       symbol_angaben_(std::move(symbol_angaben)),
+      zahlenwertgleichung_(zahlenwertgleichung),
       rechenweg_zeigen_(std::move(rechenweg_zeigen)) {
   const std::string formel = verschoenern_formel(display_text);
   setWindowTitle(qt("Berechnung: " + formel));
@@ -107,6 +108,15 @@ void RechenDialog::kopf_aufbauen(QVBoxLayout* layout, const std::string& formel)
   auto* formel_label = neues_label(formel, schrift(SCHRIFT_FORMEL, 13, QFont::Bold), FARBE_AKZENT);
   formel_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   einfuegen(layout, formel_label, QMargins(15, 15, 15, 8), Qt::AlignLeft);
+  if (zahlenwertgleichung_) {
+    std::vector<std::pair<std::string, std::string>> einheiten;
+    for (const std::string& var : alle_)
+      einheiten.emplace_back(var, symbol_angaben_ ? symbol_angaben_(var).einheit : std::string());
+    auto* zahlenwert = neues_label(zahlenwert_zeile(einheiten), schrift(SCHRIFT_TEXT, 10), FARBE_GRAU);
+    zahlenwert->setObjectName(QStringLiteral("zahlenwert_label"));
+    zahlenwert->setWordWrap(true);
+    einfuegen(layout, zahlenwert, QMargins(15, 0, 15, 6), Qt::AlignLeft);
+  }
 
   auto* kopf = new QHBoxLayout;
   kopf->setContentsMargins(15, 5, 15, 5);
@@ -150,6 +160,9 @@ void RechenDialog::feldbereich_aufbauen(QVBoxLayout* layout) {
 void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
   ergebnis_label = neues_label("", schrift(SCHRIFT_TEXT, 12), FARBE_AKZENT);
   ergebnis_label->setObjectName(QStringLiteral("ergebnis_label"));
+  ergebnis_warnung = neues_label("", schrift(SCHRIFT_TEXT, 11), FARBE_ERSATZ);
+  ergebnis_warnung->setObjectName(QStringLiteral("ergebnis_warnung"));
+  ergebnis_warnung->hide();
   verworfen_label = neues_label("", schrift(SCHRIFT_TEXT, 10), FARBE_GRAU);
   verworfen_label->setObjectName(QStringLiteral("verworfen_label"));
   veraltet_label =
@@ -158,7 +171,8 @@ void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
   veraltet_label->hide();
   umgestellt_label = neues_label("", schrift(SCHRIFT_FORMEL, 11), FARBE_UMGESTELLT);
   umgestellt_label->setObjectName(QStringLiteral("umgestellt_label"));
-  for (QLabel* label : {ergebnis_label, verworfen_label, veraltet_label, umgestellt_label}) {
+  for (QLabel* label :
+       {ergebnis_label, ergebnis_warnung, verworfen_label, veraltet_label, umgestellt_label}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -182,7 +196,12 @@ void RechenDialog::ergebnisse_aufbauen(QVBoxLayout* layout) {
   einheit_hinweis->setWordWrap(true);
   auto* zeile = new QHBoxLayout;
   zeile->setContentsMargins(15, 5, 15, 0);
-  zeile->addWidget(ergebnis_label, 1);
+  auto* ergebnis_spalte = new QVBoxLayout;
+  ergebnis_spalte->setSpacing(2);
+  ergebnis_spalte->addWidget(ergebnis_label);
+  ergebnis_spalte->addWidget(ergebnis_warnung);
+  ergebnis_spalte->addStretch(1);
+  zeile->addLayout(ergebnis_spalte, 1);
   auto* einheit_spalte = new QVBoxLayout;
   einheit_spalte->addWidget(ergebnis_einheit);
   einheit_spalte->addWidget(einheit_hinweis);
@@ -276,8 +295,10 @@ void RechenDialog::rechenweg_kopieren() {
 }
 
 void RechenDialog::knoepfe_aufbauen(QVBoxLayout* layout) {
-  auto* rechnen = new QPushButton(QStringLiteral("Berechnen"));
-  auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
+  auto* rechnen = knopf_berechnen_ = new QPushButton(QStringLiteral("Berechnen"));
+  auto* schliessen = knopf_schliessen_ = new QPushButton(QStringLiteral("Schließen"));
+  rechnen->setObjectName(QStringLiteral("knopf_berechnen"));
+  schliessen->setObjectName(QStringLiteral("knopf_schliessen"));
   for (QPushButton* knopf : {rechnen, schliessen}) {
     knopf->setAutoDefault(false);  // Return in a field calculates; it must not also click a button
     knopf->setDefault(false);
@@ -292,7 +313,10 @@ std::string RechenDialog::ziel() const { return var_auswahl->currentData().toStr
 
 void RechenDialog::felder_aufbauen() {
   std::map<std::string, std::string> getippt;
-  for (const Feld& feld : felder_) getippt[feld.var] = feld.eingabe->text().toStdString();
+  for (const Feld& feld : felder_) {
+    // a constant's value that was not edited comes back as the constant
+    if (!feld.eingabe->property("konstante").toBool()) getippt[feld.var] = feld.eingabe->text().toStdString();
+  }
   // The mappings first: a field that loses the focus while it is destroyed finds no entry.
   felder_.clear();
   while (QLayoutItem* zeile = zeilen_->takeAt(0)) {
@@ -308,8 +332,20 @@ void RechenDialog::felder_aufbauen() {
   for (const std::string& var : alle_) zeile_anlegen(var, gesucht, getippt[var]);
   // The kept texts get their hints again.
   for (const Feld& feld : felder_)
-    if (!feld.eingabe->text().isEmpty()) _pruefe_eingabe(feld.var);
+    if (!feld.eingabe->text().isEmpty() && feld.eingabe->property("konstante").toBool() == false)
+      _pruefe_eingabe(feld.var);
+  tab_reihenfolge();
   veraltet();
+}
+
+void RechenDialog::tab_reihenfolge() {
+  std::vector<QWidget*> reihe{var_auswahl};
+  for (const Feld& feld : felder_) reihe.push_back(feld.eingabe);
+  for (QWidget* w : std::initializer_list<QWidget*>{knopf_berechnen_, knopf_kopieren,
+                                                    knopf_rechenweg_kopieren, knopf_schliessen_,
+                                                    ergebnis_einheit, rechenweg_schalter, rechenweg_text})
+    reihe.push_back(w);
+  for (std::size_t i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 }
 
 void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text) {
@@ -334,9 +370,10 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
         neues_label("(wird berechnet)", schrift(SCHRIFT_TEXT, 10, QFont::Normal, true), FARBE_AKZENT));
     zeile->addStretch(1);
   } else {
-    auto* eingabe = new QLineEdit(qt(text));
+    const bool konstante = text.empty() && !angaben.wert.empty();
+    auto* eingabe = new QLineEdit(qt(konstante ? angaben.wert : text));
     eingabe->setObjectName(qt("eingabe_" + var));
-    eingabe->setFont(schrift(SCHRIFT_TEXT, 11));
+    eingabe->setFont(schrift(SCHRIFT_TEXT, 11, QFont::Normal, konstante));
     eingabe->setFixedWidth(zeichenbreite(eingabe, 14) + 8);
     auto* hinweis = neues_label("", schrift(SCHRIFT_TEXT, 9), FARBE_GRAU);
     hinweis->setObjectName(qt("hinweis_" + var));
@@ -348,6 +385,22 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
     eingabe->installEventFilter(this);
     connect(eingabe, &QLineEdit::returnPressed, this, [this] { berechnen(); });
     connect(eingabe, &QLineEdit::textEdited, this, [this] { veraltet(); });
+    if (konstante) {
+      // A constant's value stands in grey italics until it is edited.
+      eingabe->setProperty("konstante", true);
+      QPalette grau = eingabe->palette();
+      grau.setColor(QPalette::Text, farbe(FARBE_GRAU));
+      eingabe->setPalette(grau);
+      zeige(hinweis, Anzeige{"Konstante", std::string(FARBE_GRAU)});
+      connect(eingabe, &QLineEdit::textEdited, eingabe, [eingabe] {
+        if (!eingabe->property("konstante").toBool()) return;
+        eingabe->setProperty("konstante", false);
+        eingabe->setPalette(QPalette());
+        QFont f = eingabe->font();
+        f.setItalic(false);
+        eingabe->setFont(f);
+      });
+    }
     felder_.push_back(Feld{var, eingabe, hinweis, std::move(angaben)});
   }
   zeilen_->addLayout(zeile);
@@ -380,14 +433,14 @@ void RechenDialog::_pruefe_eingabe(const std::string& var) {
   for (const Feld& feld : felder_) {
     if (feld.var == var) {
       zeige(feld.hinweis, pruefe_eingabe(feld.eingabe->text().toStdString(), feld.angaben.einheit, feld.var,
-                                         feld.angaben.bereich));
+                                         feld.angaben.bereich, feld.angaben.ueblich));
     }
   }
 }
 
 void RechenDialog::veraltet() {
   if (!ergebnis_gezeigt_) return;
-  for (QLabel* label : {ergebnis_label, verworfen_label, umgestellt_label})
+  for (QLabel* label : {ergebnis_label, ergebnis_warnung, verworfen_label, umgestellt_label})
     zeige(label, Anzeige{label->text().toStdString(), std::string(FARBE_VERALTET)});
   veraltet_label->show();
   // A stale result is neither copied nor shown in another unit.
@@ -404,12 +457,12 @@ void RechenDialog::berechnen() {
   const std::string gesucht = ziel();
   std::vector<Eingabefeld> eingaben;
   for (const Feld& feld : felder_) {
-    eingaben.push_back(
-        {feld.var, feld.eingabe->text().toStdString(), feld.angaben.einheit, feld.angaben.bereich});
+    eingaben.push_back({feld.var, feld.eingabe->text().toStdString(), feld.angaben.einheit,
+                        feld.angaben.bereich, feld.angaben.ueblich});
   }
   const Symbolangaben ziel_angaben = symbol_angaben_ ? symbol_angaben_(gesucht) : Symbolangaben{};
-  const Laufergebnis lauf =
-      veltrino::berechnen(engine_, gesucht, eingaben, ziel_angaben.einheit, ziel_angaben.bereich);
+  const Laufergebnis lauf = veltrino::berechnen(engine_, gesucht, eingaben, ziel_angaben.einheit,
+                                                ziel_angaben.bereich, zahlenwertgleichung_);
   for (const auto& [var, anzeige] : lauf.hinweise) {
     for (const Feld& feld : felder_) {
       if (feld.var == var) zeige(feld.hinweis, anzeige);
@@ -417,6 +470,8 @@ void RechenDialog::berechnen() {
   }
   if (lauf.umgestellt) zeige(umgestellt_label, *lauf.umgestellt);
   if (lauf.ergebnis) zeige(ergebnis_label, *lauf.ergebnis);
+  if (lauf.warnung) zeige(ergebnis_warnung, *lauf.warnung);
+  ergebnis_warnung->setVisible(lauf.warnung && !lauf.warnung->text.empty());
   if (lauf.verworfen) zeige(verworfen_label, *lauf.verworfen);
   veraltet_label->hide();
   ergebnis_gezeigt_ = true;
@@ -428,7 +483,7 @@ void RechenDialog::berechnen() {
     const QSignalBlocker still(ergebnis_einheit);  // filling the box re-shows nothing
     ergebnis_einheit->clear();
     if (auswertung_) {
-      const bool absolut = ist_absolute_temperatur(gesucht, ziel_angaben.einheit);
+      const bool absolut = temperatur_art(gesucht, ziel_angaben.einheit) == Temperaturart::AbsolutKelvin;
       for (const std::string& e : einheiten_vorschlaege(ziel_angaben.einheit, absolut))
         ergebnis_einheit->addItem(qt(e));
       ergebnis_einheit->setCurrentIndex(0);

@@ -34,9 +34,11 @@ class RechenDialog : public QDialog {
 
   // `rechenweg_zeigen` is shared by the dialogs of one program run: the toggle keeps the worked
   // solution open or closed from one dialog to the next.
+  // `zahlenwertgleichung`: the formula holds for numbers in its symbols' units.
   RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter, std::string_view display_text,
                SymbolSuche symbol_angaben,
-               std::shared_ptr<bool> rechenweg_zeigen = std::make_shared<bool>(true));
+               std::shared_ptr<bool> rechenweg_zeigen = std::make_shared<bool>(true),
+               bool zahlenwertgleichung = false);
 
   // Rebuilds the input rows for the target chosen. The texts typed into fields that still exist
   // are kept; a result shown so far turns stale.
@@ -50,8 +52,9 @@ class RechenDialog : public QDialog {
 
   QComboBox* var_auswahl = nullptr;
   QLabel* ergebnis_label = nullptr;
-  QLabel* verworfen_label = nullptr;  // results outside the target's range, grey
-  QLabel* veraltet_label = nullptr;   // "Eingaben geändert – Enter berechnet neu." while stale
+  QLabel* ergebnis_warnung = nullptr;  // orange lines that must not be missed ("'1.500' als 1,5 gelesen …")
+  QLabel* verworfen_label = nullptr;   // results outside the target's range, grey
+  QLabel* veraltet_label = nullptr;    // "Eingaben geändert – Enter berechnet neu." while stale
   QLabel* umgestellt_label = nullptr;
   QComboBox* ergebnis_einheit = nullptr;  // the unit the result is shown in; editable
   QLabel* einheit_hinweis = nullptr;      // red when the unit typed does not fit the result
@@ -78,6 +81,8 @@ class RechenDialog : public QDialog {
   void feldbereich_aufbauen(QVBoxLayout* layout);
   void ergebnisse_aufbauen(QVBoxLayout* layout);
   void knoepfe_aufbauen(QVBoxLayout* layout);
+  // Tab walks: target, fields top to bottom, Berechnen, the copy buttons, Schließen, then the rest.
+  void tab_reihenfolge();
   void rechenweg_aufbauen(QVBoxLayout* layout);
   // Shows the result and the worked solution of the last run in the unit of the unit box.
   void in_einheit_zeigen(const QString& einheit);
@@ -95,6 +100,9 @@ class RechenDialog : public QDialog {
   QWidget* feldbereich_ = nullptr;
   QVBoxLayout* zeilen_ = nullptr;
   bool ergebnis_gezeigt_ = false;
+  bool zahlenwertgleichung_ = false;
+  QPushButton* knopf_berechnen_ = nullptr;
+  QPushButton* knopf_schliessen_ = nullptr;
   std::optional<Auswertung> auswertung_;  // the last run's values, while they are not stale
   std::string gezeigte_einheit_;          // the unit they are shown in (empty: the symbol's unit)
   std::shared_ptr<bool> rechenweg_zeigen_;
@@ -107,6 +115,9 @@ void zeige(QLabel* label, const Anzeige& anzeige);
 // A formula that cannot be calculated (no expression, no result variable, an unreadable expression)
 // shows one warning box "Hinweis" over `eltern` that says why, and gives nothing.
 std::optional<AdapterErgebnis> _berechnung_adapter(QWidget* eltern, const Knoten& frm);
+
+// Does the formula record carry `zahlenwertgleichung: true`?
+bool ist_zahlenwertgleichung(const Knoten& formel);
 
 // The unit text of a variable in the symbol list of the collection shown, or empty text.
 std::string _einheit_fuer_symbol(const std::optional<Sammlung>& gezeigt, std::string_view symbol_name);

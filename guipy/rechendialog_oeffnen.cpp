@@ -36,6 +36,10 @@ std::optional<AdapterErgebnis> _berechnung_adapter(QWidget* eltern, const Knoten
   return adapter;
 }
 
+bool ist_zahlenwertgleichung(const Knoten& formel) {
+  return trimmen(formel.text_oder("zahlenwertgleichung")) == "true";
+}
+
 std::string _einheit_fuer_symbol(const std::optional<Sammlung>& gezeigt, std::string_view symbol_name) {
   if (!gezeigt) return {};
   return einheit_fuer_symbol(gezeigt->formelzeichen, symbol_name);
@@ -58,7 +62,8 @@ void VeltrinoApp::_berechnung_oeffnen(const Knoten& formel) {
   }
   auto* dialog = new RechenDialog(
       root, std::move(*engine), std::move(*adapter), formel.text_oder("display_text"),
-      [this](std::string_view name) { return _symbol_angaben(_selected_formel, name); }, rechenweg_zeigen_);
+      [this](std::string_view name) { return _symbol_angaben(_selected_formel, name); }, rechenweg_zeigen_,
+      ist_zahlenwertgleichung(formel));
   dialog->setWindowModality(Qt::ApplicationModal);  // open() would be modal for the main window only
   dialog->show();
   dialog->activateWindow();  // the focus starts in the dialog's first input field

@@ -74,6 +74,42 @@ std::optional<Bereich> bereich_lesen(std::string_view text) {
   return b;
 }
 
+namespace {
+
+std::string zahl_schoen(double x) {
+  char puffer[64];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, x);
+  std::string aus;
+  for (const char* c = puffer; c != r.ptr; ++c) {
+    if (*c == '.') {
+      aus += ',';
+    } else if (*c == '-') {
+      aus += "\u2212";
+    } else {
+      aus += *c;
+    }
+  }
+  return aus;
+}
+
+}  // namespace
+
+std::string bereich_schoen(const Bereich& b) {
+  switch (b.art) {
+    case Bereich::Art::Groesser:
+      return "> " + zahl_schoen(b.unten);
+    case Bereich::Art::GroesserGleich:
+      return "\u2265 " + zahl_schoen(b.unten);
+    case Bereich::Art::Kleiner:
+      return "< " + zahl_schoen(b.unten);
+    case Bereich::Art::KleinerGleich:
+      return "\u2264 " + zahl_schoen(b.unten);
+    case Bereich::Art::Intervall:
+      return zahl_schoen(b.unten) + " \u2026 " + zahl_schoen(b.oben);
+  }
+  return b.text;
+}
+
 Bereich absolute_temperatur() { return Bereich{Bereich::Art::GroesserGleich, 0, 0, ">= 0"}; }
 
 }  // namespace veltrino

@@ -24,4 +24,8 @@ std::optional<Bereich> bereich_lesen(std::string_view text);
 // The range absolute temperatures have without saying so.
 Bereich absolute_temperatur();
 
+// A range as messages show it: "≥ 0", "> 0", "0 … 0,5", with a decimal comma and the typographic
+// minus.
+std::string bereich_schoen(const Bereich& b);
+
 }  // namespace veltrino

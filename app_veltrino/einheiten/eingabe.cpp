@@ -1,9 +1,13 @@
 // Preparation of a value typed into the calculation dialog: the temperature convention, decimal
 // commas, the adoption of the symbol's unit, and the hints for the user.
+#include <cfloat>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "einheiten/einheiten.h"
 #include "einheiten/intern.h"
+#include "einheiten/temperatur.h"
 #include "fehler.h"
 #include "text/text.h"
 
@@ -87,29 +91,100 @@ bool zahl_mit_zwei_trennern(std::string_view s) {
   return ziffer && trenner >= 2;
 }
 
+bool ascii_ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// A German reader writes 1.500 for one thousand five hundred: a number at the start of the input
+// whose only separator is one point, with one to three digits before it that are not all zero and
+// exactly three after it. It still reads as a decimal point; the warning says so.
+std::string tausenderpunkt_warnung(std::string_view s) {
+  std::size_t i = 0;
+  std::string vorzeichen;
+  if (i < s.size() && s[i] == '-') {
+    vorzeichen = "\u2212";
+    ++i;
+  }
+  const std::size_t anfang = i;
+  while (i < s.size() && ascii_ziffer(s[i])) ++i;
+  const std::size_t vor = i - anfang;
+  if (vor < 1 || vor > 3 || i >= s.size() || s[i] != '.') return {};
+  const std::string_view ganz = s.substr(anfang, vor);
+  if (ganz.find_first_not_of('0') == std::string_view::npos) return {};
+  const std::size_t nach_anfang = ++i;
+  while (i < s.size() && ascii_ziffer(s[i])) ++i;
+  if (i - nach_anfang != 3) return {};
+  if (i < s.size() && (s[i] == '.' || s[i] == ',' || s[i] == 'e' || s[i] == 'E')) return {};
+  std::string nachkomma(s.substr(nach_anfang, 3));
+  while (!nachkomma.empty() && nachkomma.back() == '0') nachkomma.pop_back();
+  const std::string gelesen = vorzeichen + std::string(ganz) + (nachkomma.empty() ? "" : "," + nachkomma);
+  return "'" + std::string(s.substr(0, i)) + "' als " + gelesen + " gelesen \u2013 für " + vorzeichen +
+         std::string(ganz) + std::string(s.substr(nach_anfang, 3)) + " ohne Punkt schreiben.";
+}
+
+// A number typed below the smallest normal double (but not 0) would silently become 0 or lose its
+// digits: a value error.
+void zu_klein_pruefen(const std::string& mit_punkt, std::string_view text) {
+  std::vector<detail::Token> tokens;
+  const std::string normal = normalisiere(mit_punkt);
+  detail::zerlege(normal, tokens);
+  for (const detail::Token& t : tokens) {
+    if (t.art != detail::TokenArt::Zahl) continue;
+    const double w = detail::zahl_wert(t.text);
+    bool ziffer_ungleich_null = false;
+    for (const char c : t.text) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '1' && c <= '9') ziffer_ungleich_null = true;
+    }
+    if (ziffer_ungleich_null && std::fabs(w) < DBL_MIN)
+      throw WertFehler("Zahl zu klein: '" + std::string(trimmen(text)) + "'");
+  }
+}
+
+// The kind menge_aus_eingabe reads a unit as: K is an absolute temperature, °C a difference.
+Temperaturart art_der_einheit(std::string_view einheit) {
+  if (ist_kelvin_einheit(einheit)) return Temperaturart::AbsolutKelvin;
+  if (ist_celsius_einheit(einheit)) return Temperaturart::Differenz;
+  return Temperaturart::Keine;
+}
+
+std::string deutsch(double x) {
+  std::string t = zahl_allgemein(x);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  if (!t.empty() && t.front() == '-') t.replace(0, 1, "\u2212");
+  return t;
+}
+
 }  // namespace
 
 GeleseneEingabe eingabe_lesen(std::string_view text, std::string_view ziel_einheit,
-                              bool temperaturdifferenz) {
+                              std::optional<Temperaturart> temperatur) {
   const std::string eingabe = ersetze_minuszeichen(trimmen(text));
   if (eingabe.empty()) throw WertFehler("Leere Eingabe");
   const std::string_view ziel = trimmen(ziel_einheit);
   const std::string ziel_normal(trimmen(normalisiere(ziel)));
   const std::string ziel_zitat = "'" + std::string(ziel) + "'";
-  const bool absolut_kelvin = ziel_normal == "K" && !temperaturdifferenz;
+  const Temperaturart art = temperatur.value_or(art_der_einheit(ziel));
+  const bool absolut_kelvin = art == Temperaturart::AbsolutKelvin && ziel_normal == "K";
+  const bool absolut_celsius = art == Temperaturart::AbsolutCelsius && ziel_normal == "gradC";
+  const std::string unter_null =
+      "Temperatur unter dem absoluten Nullpunkt (\u2212273,15 \u00B0C): '" + std::string(trimmen(text)) + "'";
 
   GeleseneEingabe ergebnis{Menge(0), {}, false, false};
   std::string& hinweis = ergebnis.hinweis;
   std::optional<Menge> menge;
-  if (const auto z = celsius_zahl(eingabe)) {
+  const auto celsius = celsius_zahl(eingabe);
+  if (celsius) {
+    const auto z = *celsius;
     if (absolut_kelvin) {
-      const double k = detail::zahl_wert(*z) + 273.15;
+      const double k = detail::zahl_wert(z) + NULLPUNKT_CELSIUS;
       const std::string k_text = zahl_allgemein(k);
       menge.emplace(detail::zahl_wert(k_text), Dimensionsvektor{{"K", 1}}, 1.0);
-      hinweis = "Absolute Temperatur: " + std::string(*z) + " \u00B0C \u2192 " + k_text + " K umgerechnet.";
+      hinweis = "Absolute Temperatur: " + std::string(z) + " \u00B0C \u2192 " + k_text + " K umgerechnet.";
+    } else if (absolut_celsius) {
+      // °C typed for °C: nothing to say
     } else if (ziel_normal.find("gradC") != std::string::npos ||
-               (temperaturdifferenz && ziel_normal == "K")) {
-      hinweis = std::string(*z) + " \u00B0C als Temperaturdifferenz übernommen (keine Umrechnung nötig).";
+               (art == Temperaturart::Differenz && ziel_normal == "K")) {
+      hinweis = std::string(z) + " \u00B0C als Temperaturdifferenz übernommen (keine Umrechnung nötig).";
     } else {
       hinweis =
           "Hinweis: \u00B0C-Eingabe, aber erwartete Einheit ist " + ziel_zitat + ". Passt das zusammen?";
@@ -123,7 +198,9 @@ GeleseneEingabe eingabe_lesen(std::string_view text, std::string_view ziel_einhe
     std::string mit_punkt = eingabe;
     for (char& c : mit_punkt)
       if (c == ',') c = '.';
+    zu_klein_pruefen(mit_punkt, text);
     menge.emplace(menge_aus_string(mit_punkt));
+    ergebnis.warnung = tausenderpunkt_warnung(eingabe);
   }
 
   if (!ziel.empty()) {
@@ -144,9 +221,20 @@ GeleseneEingabe eingabe_lesen(std::string_view text, std::string_view ziel_einhe
       ergebnis.dimension_abweichend = !winkel_fuer_zahl;
     }
   }
-  if (absolut_kelvin && dims_equal(menge->dim, {{"K", 1}}) && menge->basiswert() < 0) {
-    throw WertFehler("Temperatur unter dem absoluten Nullpunkt (\u2212273,15 \u00B0C): '" +
-                     std::string(trimmen(text)) + "'");
+  const bool in_kelvin = dims_equal(menge->dim, {{"K", 1}});
+  if (absolut_kelvin && in_kelvin && menge->basiswert() < 0) throw WertFehler(unter_null);
+  if (absolut_celsius && in_kelvin) {
+    // A kelvin value typed for an absolute temperature in °C is converted with the offset; a value
+    // typed in °C (or a bare number, which takes °C) stays.
+    const bool in_celsius =
+        celsius || ergebnis.einheit_uebernommen || normalisiere(eingabe).find("gradC") != std::string::npos;
+    if (!in_celsius) {
+      const double c = menge->basiswert() - NULLPUNKT_CELSIUS;
+      menge.emplace(c, Dimensionsvektor{{"K", 1}}, 1.0);
+      hinweis = "Absolute Temperatur: " + std::string(trimmen(text)) + " \u2192 " + deutsch(c) +
+                " \u00B0C umgerechnet.";
+    }
+    if (menge->basiswert() < -NULLPUNKT_CELSIUS - 1e-9) throw WertFehler(unter_null);
   }
   ergebnis.menge = std::move(*menge);
   hinweis = std::string(trimmen(hinweis));

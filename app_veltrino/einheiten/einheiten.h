@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "einheiten/temperatur.h"
+
 namespace veltrino {
 
 using Dimensionsvektor = std::map<std::string, double>;
@@ -58,12 +60,14 @@ struct GeleseneEingabe {
   std::string hinweis;                // the hint text of menge_aus_eingabe
   bool einheit_uebernommen = false;   // a bare number took the symbol's unit
   bool dimension_abweichend = false;  // its dimension is not the unit's (an angle for "1" is fine)
+  std::string warnung = {};  // what the reader may have misread: "'1.500' als 1,5 gelesen – …"; empty: none
 };
-// `temperaturdifferenz`: the symbol is a temperature difference (ΔT in K): °C is taken without an
-// offset, and a value below 0 K is allowed. Otherwise a target of exactly K is an absolute
-// temperature and a value below 0 K is refused.
+// `temperatur`: what kind of temperature the symbol holds (see temperatur.h). Without it the unit
+// alone decides, as menge_aus_eingabe reads it: K is an absolute temperature, °C a difference.
+// An absolute temperature below its zero point is refused; a difference may be negative. A number
+// typed below the smallest normal double (but not 0) is refused with "Zahl zu klein: '{text}'".
 GeleseneEingabe eingabe_lesen(std::string_view text, std::string_view ziel_einheit = "",
-                              bool temperaturdifferenz = false);
+                              std::optional<Temperaturart> temperatur = std::nullopt);
 
 using Bevorzugt = std::map<std::string, std::pair<std::string, double>>;  // signature -> (unit, scale)
 std::string format_menge(const Menge& menge, const Bevorzugt& bevorzugt = {}, int dezimalstellen = 3);
@@ -82,6 +86,13 @@ extern const std::map<std::string, double, std::less<>> PREFIXES;        // one 
 extern const std::vector<std::pair<std::string, std::string>> ERSATZ;    // rows of the normalisation
 extern const std::map<std::string, double, std::less<>> WERTKONSTANTEN;  // pi, e
 extern const Bevorzugt BEVORZUGT;  // preferred output units by dimension text
+
+// The hardness scales: units of their own that only carry a name (a hardness number is no
+// stress). Each reads as the plain number 1; the unit box offers no other unit for them. Written
+// as the parser reads them ("Shore A" normalises to ShoreA).
+extern const std::vector<std::string_view> HAERTESKALEN;
+// Is the unit, as written, one of the hardness scales?
+bool ist_haerteskala(std::string_view einheit);
 
 // A dimension as the result labels show it, typeset so that it reads one way: kg/(m·s²), m²,
 // 1/K. dim_str keeps its plain form (kg/m*s^2) for hints and for the quantity parser's tests.

@@ -13,7 +13,8 @@ namespace {
 
 // The function the quantity parser evaluates under this name, other than a root; nullptr otherwise.
 const Funktionseintrag* auswertbar(std::string_view name) {
-  const Funktionseintrag* f = finde_funktion(name);
+  const Schreibweise* schreibweise = finde_schreibweise(name);
+  const Funktionseintrag* f = schreibweise ? &funktionseintrag(schreibweise->art) : finde_funktion(name);
   if (f == nullptr || !f->im_mengenparser || f->art == Funktion::Sqrt || f->art == Funktion::Cbrt)
     return nullptr;
   return f;
@@ -59,6 +60,8 @@ Menge funktion_anwenden(std::string_view name, const Menge& argument) {
     case Funktion::Log:
       if (x <= 0)
         throw WertFehler("Logarithmus nur für positive Werte definiert, Argument ist " + zahl_allgemein(x));
+      if (const Schreibweise* s = finde_schreibweise(name); s && s->basis > 0)
+        return Menge(std::log(x) / std::log(static_cast<double>(s->basis)));
       return Menge(std::log(x));
     case Funktion::Sin:
       return Menge(std::sin(x));

@@ -10,6 +10,7 @@ std::set<std::string> namen_in_formeln() {
   std::set<std::string> namen;
   for (const Funktionseintrag& f : FUNKTIONSTABELLE)
     if (f.in_formeln) namen.emplace(f.name);
+  for (const Schreibweise& s : SCHREIBWEISEN) namen.emplace(s.name);
   return namen;
 }
 

@@ -60,6 +60,23 @@ inline constexpr std::array<Funktionseintrag, 16> FUNKTIONSTABELLE = {{
 }};
 // clang-format on
 
+// Other spellings of a function that formulas and typed values may use: ln for the natural
+// logarithm, lg for the logarithm to the base 10 (log(x, 10)). Printed results keep the table's names.
+struct Schreibweise {
+  std::string_view name;
+  Funktion art;
+  int basis;  // a second argument the spelling stands for (lg: 10); 0 for none
+};
+inline constexpr std::array<Schreibweise, 2> SCHREIBWEISEN = {
+    {{"ln", Funktion::Log, 0}, {"lg", Funktion::Log, 10}}};
+
+// The spelling of a name; nullptr when the name is none.
+constexpr const Schreibweise* finde_schreibweise(std::string_view name) {
+  for (const Schreibweise& s : SCHREIBWEISEN)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 // The entry of a name; nullptr when the name is no function.
 constexpr const Funktionseintrag* finde_funktion(std::string_view name) {
   for (const Funktionseintrag& f : FUNKTIONSTABELLE)

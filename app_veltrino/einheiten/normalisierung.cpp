@@ -98,6 +98,13 @@ class Schreiber {
 
   // Applies the rule that matches at byte i, or copies one code point; returns the byte after it.
   std::size_t schritt(std::size_t i) {
+    // The Shore scales are one name each ("Shore A"), not Shore times ampere.
+    if (quelle_[i] == 'S' &&
+        (quelle_.compare(i, 7, "Shore A") == 0 || quelle_.compare(i, 7, "Shore D") == 0)) {
+      add("Shore");
+      add(quelle_.substr(i + 6, 1));
+      return i + 7;
+    }
     if (static_cast<unsigned char>(quelle_[i]) < 0x80 && quelle_[i] != '*' && quelle_[i] != '%') {
       add(std::string_view(&quelle_[i], 1));
       return i + 1;

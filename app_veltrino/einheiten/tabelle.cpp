@@ -45,7 +45,19 @@ const std::map<std::string, double, std::less<>> PREFIXES = {
     {"c", 0.01}, {"m", 1e-3}, {"\u00B5", 1e-6}, {"u", 1e-6}, {"n", 1e-9},
 };
 
+const std::vector<std::string_view> HAERTESKALEN = {"HBW", "HV", "HK",     "HRA",    "HRB", "HRC", "HRN",
+                                                    "HRT", "HM", "ShoreA", "ShoreD", "HL",  "H_IT"};
+
+bool ist_haerteskala(std::string_view einheit) {
+  const std::string normal(trimmen(normalisiere(trimmen(einheit))));
+  for (const std::string_view s : HAERTESKALEN)
+    if (normal == s) return true;
+  return false;
+}
+
 std::optional<std::pair<Dimensionsvektor, double>> loese_einheit(std::string_view sym) {
+  for (const std::string_view s : HAERTESKALEN)
+    if (sym == s) return std::pair{Dimensionsvektor{}, 1.0};
   if (const auto it = UNITS.find(sym); it != UNITS.end()) return std::pair{it->second.dim, it->second.faktor};
   if (sym.empty()) return std::nullopt;
   const std::size_t laenge = detail::lies_zeichen(sym, 0).laenge;

@@ -1,6 +1,9 @@
 #include "engine/formel_engine.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <map>
 
 #include "engine/algebra/drucker.h"
 #include "engine/algebra/loeser.h"
@@ -196,6 +199,38 @@ std::vector<double> FormelEngine::berechne_alle(const std::vector<Ausdruck>& loe
   return absteigend(std::move(ergebnis));
 }
 
+namespace {
+
+// A double as the exact rational it is.
+numeric genau(double x) {
+  int exponent = 0;
+  const double mantisse = std::frexp(x, &exponent);
+  const auto ganz = static_cast<long long>(std::ldexp(mantisse, 53));
+  return numeric(ganz) * numeric(2).power(numeric(exponent - 53));
+}
+
+}  // namespace
+
+bool FormelEngine::unterlauf(const Ausdruck& loesung, const std::map<std::string, double>& werte) const {
+  if (!loesung.d_) return false;
+  const algebra::Aufgabe& aufgabe = *loesung.d_->aufgabe;
+  exmap einsetzen;
+  for (const auto& [name, sym] : aufgabe.symbole) {
+    const auto it = werte.find(name);
+    if (it == werte.end() || !std::isfinite(it->second)) continue;
+    einsetzen[sym] = genau(it->second);
+  }
+  try {
+    // Exact inputs and CLN's floats, whose exponents do not end where a double's do.
+    const ex wert = loesung.d_->wert.subs(aufgabe.vertreter).subs(einsetzen).evalf();
+    if (!is_a<numeric>(wert)) return false;
+    const numeric betrag = abs(ex_to<numeric>(wert));
+    return !betrag.is_zero() && betrag < numeric(DBL_MIN);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 double FormelEngine::berechne(const std::string& gesuchte_variable,
                               const std::vector<std::pair<std::string, std::optional<double>>>& werte) const {
   Geloest r = loese(*d_, engine_dict_.formel_sympy, gesuchte_variable);
@@ -260,14 +295,49 @@ std::vector<std::string> freie_variablen(std::string_view expr_str) {
   return {namen.begin(), namen.end()};  // std::string order is code-point order for UTF-8
 }
 
+std::string ergebnis_variable(std::string_view display_text) {
+  const std::size_t gleich = display_text.find('=');
+  if (gleich == std::string_view::npos) return {};
+  std::string links(trimmen(display_text.substr(0, gleich)));
+  return ist_ergebnisname(links) ? links : std::string();
+}
+
+std::vector<std::string> in_formelreihenfolge(std::string_view display_text, std::vector<std::string> namen) {
+  // Where each name first stands as a whole word of the display text.
+  std::map<std::string, std::size_t, std::less<>> stelle;
+  for (std::size_t i = 0; i < display_text.size();) {
+    std::size_t n = 0;
+    const auto cp = algebra::code_point(display_text, i, n);
+    if (!algebra::ist_wortzeichen(cp)) {
+      i += n;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < display_text.size()) {
+      std::size_t m = 0;
+      if (!algebra::ist_wortzeichen(algebra::code_point(display_text, j, m))) break;
+      j += m;
+    }
+    stelle.try_emplace(std::string(display_text.substr(i, j - i)), i);
+    i = j;
+  }
+  const auto rang = [&](const std::string& name) {
+    const auto it = stelle.find(name);
+    return it == stelle.end() ? std::string_view::npos : it->second;
+  };
+  std::stable_sort(namen.begin(), namen.end(),
+                   [&](const std::string& a, const std::string& b) { return rang(a) < rang(b); });
+  return namen;
+}
+
 std::optional<AdapterErgebnis> berechnung_vorbereiten(std::string_view display_text,
                                                       std::string_view sympy_expression) {
   std::string_view ausdruck = trimmen(sympy_expression);
-  std::size_t gleich = display_text.find('=');
-  if (ausdruck.empty() || gleich == std::string_view::npos) return std::nullopt;
-  std::vector<std::string> andere = freie_variablen(ausdruck);
-  std::string ergebnis(trimmen(display_text.substr(0, gleich)));
-  if (!ist_ergebnisname(ergebnis)) return std::nullopt;
+  if (ausdruck.empty() || display_text.find('=') == std::string_view::npos) return std::nullopt;
+  std::vector<std::string> andere = freie_variablen(ausdruck);  // parsing comes before the name check
+  std::string ergebnis = ergebnis_variable(display_text);
+  if (ergebnis.empty()) return std::nullopt;
+  andere = in_formelreihenfolge(display_text, std::move(andere));
   AdapterErgebnis r;
   r.ergebnis_var = ergebnis;
   r.alle.push_back(ergebnis);

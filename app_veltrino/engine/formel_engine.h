@@ -68,6 +68,9 @@ class FormelEngine {
   // true root.
   bool erfuellt(const std::string& gesuchte_variable, double wert,
                 const std::map<std::string, double>& werte) const;
+  // Does the solution, evaluated exactly for `werte`, have a magnitude that is not 0 but below the
+  // smallest normal double, so that a double gives 0 or loses its digits?
+  bool unterlauf(const Ausdruck& loesung, const std::map<std::string, double>& werte) const;
 
  private:
   EngineDict engine_dict_;
@@ -87,8 +90,17 @@ std::vector<std::string> freie_variablen(std::string_view expr_str);
 struct AdapterErgebnis {
   EngineDict engine_dict;
   std::string ergebnis_var;
-  std::vector<std::string> alle;
+  std::vector<std::string> alle;  // the result variable, then the others in the formula's order
 };
+// The result variable of a formula: the text left of the first "=" of `display_text`, trimmed,
+// when it is a name (an ASCII letter, then word characters); empty otherwise. The one rule for the
+// dialog, the entry check and the checker.
+std::string ergebnis_variable(std::string_view display_text);
+
+// The variables in the order the formula names them: first appearance in `display_text` (left side
+// first), then the others in code-point order.
+std::vector<std::string> in_formelreihenfolge(std::string_view display_text, std::vector<std::string> namen);
+
 // nullopt: not computable (no expression, no "=", or the left side is no identifier);
 // an unreadable expression: WertFehler with the algebra system's message.
 std::optional<AdapterErgebnis> berechnung_vorbereiten(std::string_view display_text,

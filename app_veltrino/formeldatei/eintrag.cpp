@@ -1,5 +1,8 @@
 #include "formeldatei/eintrag.h"
 
+#include "text/formatting.h"
+#include "text/text.h"
+
 #include <utility>
 
 #include "text/text.h"
@@ -23,6 +26,12 @@ std::string formel_beschreibung(const Knoten& formel) {
 
 std::string symbol_beschreibung(const Knoten& zeichen) {
   return erster_gefuellter(zeichen, "beschreibung", "bedeutung");
+}
+
+std::string symbolschluessel(std::string_view symbol) {
+  std::string name = rechname(trimmen(symbol));
+  std::erase(name, '_');
+  return std::string(trimmen(name));
 }
 
 bool Symbolverzeichnis::aufnehmen(std::string schluessel, const Knoten& satz) {

@@ -20,8 +20,13 @@ std::string formel_beschreibung(const Knoten& formel);
 // `bedeutung`; empty when neither does. Returned as written (not trimmed).
 std::string symbol_beschreibung(const Knoten& zeichen);
 
-// The symbols of a list of `Formelzeichen` records, under a key the reader chooses (the exact
-// symbol text for the merged category, the comparison form for the entry check). A symbol defined
+// The one rule for when two symbol texts name the same symbol: their calculation names without
+// underscores agree ("σ_z", "sigma_z" and "sigmaz" are one symbol, and so are "ΔT" and "dT"; the
+// calculation names are what the expressions bind, so "epsilon" is not "ε", whose name is eps). The window,
+// the calculation dialog and the entry check all compare symbols by this key.
+std::string symbolschluessel(std::string_view symbol);
+
+// The symbols of a list of `Formelzeichen` records, under their `symbolschluessel`. A symbol defined
 // more than once is defined by its first record; later records with the same key are only counted.
 class Symbolverzeichnis {
  public:

@@ -156,10 +156,67 @@ std::string leerzeichen(std::string t) {
   return ersetze(t, ") ", ")");
 }
 
+bool wortzeichen_davor(std::string_view t, std::size_t i) {
+  return i > 0 && unicode::ist_wortzeichen(unicode::lies_davor(t, i).cp);
+}
+
+// The closing parenthesis that matches the one at `auf`; npos when none does.
+std::size_t schliessende_klammer(std::string_view t, std::size_t auf) {
+  int tiefe = 0;
+  for (std::size_t i = auf; i < t.size(); ++i) {
+    if (t[i] == '(') ++tiefe;
+    if (t[i] == ')' && --tiefe == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+// 0. The logarithms as German schools write them: the natural one ln, the one to the base 10 lg
+// (log10(x), and log(x)/log(10) as an algebra system writes it); "log" alone would be ambiguous.
+std::string logarithmen(std::string_view t) {
+  std::string aus;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const bool wort = !wortzeichen_davor(t, i);
+    if (wort && t.substr(i, 6) == "log10(") {
+      aus += "lg(";
+      i += 6;
+      continue;
+    }
+    if (!wort || t.substr(i, 4) != "log(") {
+      aus += t[i++];
+      continue;
+    }
+    const std::size_t zu = schliessende_klammer(t, i + 3);
+    if (zu == std::string_view::npos) {
+      aus += "ln(";
+      i += 4;
+      continue;
+    }
+    const std::string innen = logarithmen(t.substr(i + 4, zu - i - 4));
+    constexpr std::string_view DURCH_LN10 = "/log(10)";
+    // Only where the quotient is a term of its own: not after a division or inside a power.
+    std::size_t vor = i;
+    while (vor > 0 && t[vor - 1] == ' ') --vor;
+    const bool eigener_term = vor == 0 || (t[vor - 1] != '/' && t[vor - 1] != '^');
+    if (eigener_term && t.substr(zu + 1, DURCH_LN10.size()) == DURCH_LN10 &&
+        (zu + 1 + DURCH_LN10.size() == t.size() ||
+         !unicode::ist_wortzeichen(unicode::lies(t, zu + 1 + DURCH_LN10.size()).cp)) &&
+        (zu + 1 + DURCH_LN10.size() >= t.size() || t[zu + 1 + DURCH_LN10.size()] != '^')) {
+      aus += "lg(" + innen + ")";
+      i = zu + 1 + DURCH_LN10.size();
+    } else {
+      aus += "ln(" + innen + ")";
+      i = zu + 1;
+    }
+  }
+  return aus;
+}
+
 }  // namespace
 
 std::string verschoenern_formel(std::string_view display_text) {
-  std::string t = delta_mit_index(display_text);
+  std::string t = logarithmen(display_text);
+  t = delta_mit_index(t);
   t = griechische_namen(t);
   t = tabelle_ersetzen(std::move(t), SUPERSCRIPT);
   t = numerische_indizes(t);

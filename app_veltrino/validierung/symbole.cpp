@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "einheiten/einheiten.h"
+#include "engine/formel_engine.h"
+#include "formeldatei/eintrag.h"
 #include "text/formatting.h"
 #include "text/text.h"
 #include "text/unicode.h"
@@ -30,11 +32,7 @@ std::size_t ende_der_wortzeichen(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::string _normalisiere_symbol(std::string_view sym) {
-  std::string name = rechname(sym);
-  std::erase(name, '_');
-  return std::string(trimmen(name));
-}
+std::string _normalisiere_symbol(std::string_view sym) { return symbolschluessel(sym); }
 
 bool _ist_bezeichner(std::string_view text) {
   if (text.empty() || !ist_anfangszeichen(static_cast<unsigned char>(text.front()))) return false;
@@ -77,11 +75,6 @@ std::set<std::string> _symbole_im_ausdruck(std::string_view expr_str) {
   return namen;
 }
 
-std::string _ergebnis_var(std::string_view display_text) {
-  const std::size_t gleich = display_text.find('=');
-  if (gleich == std::string_view::npos) return {};
-  std::string links = std::string(trimmen(display_text.substr(0, gleich)));
-  return _ist_bezeichner(links) ? links : std::string();
-}
+std::string _ergebnis_var(std::string_view display_text) { return ergebnis_variable(display_text); }
 
 }  // namespace veltrino

@@ -1,6 +1,8 @@
 // The stage-0 check of formula entries.
 #include "validierung/validierung.h"
 
+#include "engine/formel_engine.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -204,6 +206,11 @@ bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, con
     meldungen.push_back({Stufe::Warnung, nr + "sympy_expression vorhanden, aber display_text ohne '=' – die "
                                               "Ergebnisvariable kann später nicht abgeleitet werden "
                                               "(Berechnung schlägt stillschweigend fehl)."});
+  }
+  if (mit_gleich && ergebnis_variable(display).empty()) {
+    // the dialog computes only formulas with a result variable: the same rule here
+    meldungen.push_back({Stufe::Warnung, nr + "links vom '=' steht kein gültiger Variablenname ('" + display +
+                                             "') – die Formel ist nicht berechenbar."});
   }
   if (!symbole.leer()) pruefe_symbole(display, expr, nr, symbole, meldungen);
   return true;

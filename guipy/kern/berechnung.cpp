@@ -5,6 +5,7 @@
 #include "kern/berechnung.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <map>
 #include <string>
@@ -37,8 +38,10 @@ Anzeige anzeige(std::string text, std::string_view farbe) {
 // What the input step hands on.
 struct Eingaben {
   VarMengen mengen;
-  std::map<std::string, double> werte;  // SI base values
+  std::map<std::string, double> werte;  // SI base values (of a Zahlenwertgleichung: the bare numbers)
   std::vector<std::string> hinweise;
+  std::vector<std::string> warnungen;
+  bool alle_ungleich_null = true;
 };
 
 // Does the value satisfy the original equation? A root that squaring introduced does not; a
@@ -55,9 +58,25 @@ bool bestaetigt(const FormelEngine& engine, const std::string& ziel, double wert
 
 std::string ausserhalb(const Bereich& b) { return "außerhalb des Bereichs " + b.text; }
 
-// The inputs: reads the fields in order; stops at the first empty or unreadable one and at the first
-// whose dimension is not its symbol's.
-std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, Laufergebnis& lauf) {
+// The factor of a unit to SI base units; 1 for none or an unreadable one.
+double einheit_faktor(std::string_view einheit) {
+  if (trimmen(einheit).empty()) return 1.0;
+  try {
+    const double f = einheit_menge(einheit).faktor;
+    if (f != 0 && std::isfinite(f)) return f;
+  } catch (const Fehler&) {
+    // unreadable: unscaled
+  }
+  return 1.0;
+}
+
+// The value of a quantity as a bare number in a unit (°C fields hold their °C value).
+double zahl_in(const Menge& m, std::string_view einheit) { return m.basiswert() / einheit_faktor(einheit); }
+
+// The inputs: reads the fields in order; stops at the first empty or unreadable one, at the first
+// whose dimension is not its symbol's, and at the first outside what its quantity can be.
+std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, bool zahlenwertgleichung,
+                                       Laufergebnis& lauf) {
   Eingaben ein;
   for (const Eingabefeld& feld : felder) {
     const std::string name = verschoenern_formel(feld.var);
@@ -68,7 +87,7 @@ std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, L
     }
     std::optional<GeleseneEingabe> e;
     try {
-      e = eingabe_lesen(text, feld.einheit, ist_temperaturdifferenz(feld.var, feld.einheit));
+      e = feld_lesen(feld);
       if (!std::isfinite(e->menge.basiswert())) throw RechenFehler(std::string(ZAHLENUEBERLAUF));
     } catch (const Fehler& f) {
       // value errors, and arithmetic errors inside the typed text (1/0, an overflow), alike; the
@@ -77,7 +96,8 @@ std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, L
       lauf.ergebnis = anzeige("'" + text + "' ist keine gültige Eingabe für '" + name + "'!", FARBE_FEHLER);
       return std::nullopt;
     }
-    lauf.hinweise.emplace_back(feld.var, _feldhinweis(*e, feld, ""));
+    const Anzeige hinweis = _feldhinweis(*e, feld, "");
+    lauf.hinweise.emplace_back(feld.var, hinweis);
     if (e->dimension_abweichend) {
       const Menge ziel = einheit_menge(feld.einheit);
       lauf.ergebnis = anzeige("Fehler: '" + text + "' für '" + name + "' hat die Dimension " +
@@ -86,14 +106,23 @@ std::optional<Eingaben> eingaben_lesen(const std::vector<Eingabefeld>& felder, L
                               FARBE_FEHLER);
       return std::nullopt;
     }
-    ein.werte[feld.var] = e->menge.basiswert();
-    ein.mengen.insert_or_assign(feld.var, e->menge);
+    if (hinweis.farbe == FARBE_FEHLER) {
+      // outside what the quantity can be: the field's hint says it, and so does the result
+      lauf.ergebnis = hinweis;
+      return std::nullopt;
+    }
+    Menge menge = e->menge;
+    if (zahlenwertgleichung) menge = Menge(zahl_in(menge, feld.einheit));
+    if (menge.basiswert() == 0) ein.alle_ungleich_null = false;
+    ein.werte[feld.var] = menge.basiswert();
+    ein.mengen.insert_or_assign(feld.var, std::move(menge));
     if (!e->hinweis.empty() && !e->einheit_uebernommen) ein.hinweise.push_back(name + ": " + e->hinweis);
+    if (!e->warnung.empty()) ein.warnungen.push_back(name + ": " + e->warnung);
   }
   return ein;
 }
 
-bool ist_celsius(std::string_view einheit) { return trimmen(normalisiere(trimmen(einheit))) == "gradC"; }
+bool ist_celsius(std::string_view einheit) { return ist_celsius_einheit(einheit); }
 
 Wertangabe angabe(double zahl, std::string einheit, bool in_einheit) {
   std::string text = _zahl_schoen(zahl);
@@ -101,12 +130,29 @@ Wertangabe angabe(double zahl, std::string einheit, bool in_einheit) {
   return {zahl, std::move(einheit), std::move(text), in_einheit};
 }
 
-// One result of the unit-aware path in a unit: in that unit when its dimension fits (°C of an
-// absolute temperature with its offset), else in SI base units.
-Wertangabe angabe_einheitenpfad(const Menge& ergebnis, std::string_view einheit, bool absolut_kelvin) {
+// An absolute temperature (base value in K, or in °C for a symbol in °C) in a unit of
+// temperature, with the offset between the scales; nullopt for a unit that is none.
+std::optional<double> absolute_temperatur_in(double basiswert, Temperaturart art, std::string_view einheit) {
+  if (art != Temperaturart::AbsolutKelvin && art != Temperaturart::AbsolutCelsius) return std::nullopt;
+  const double kelvin = art == Temperaturart::AbsolutKelvin ? basiswert : basiswert + NULLPUNKT_CELSIUS;
+  if (ist_celsius(einheit)) return kelvin - NULLPUNKT_CELSIUS;
+  try {
+    const Menge e = einheit_menge(einheit);
+    if (dims_equal(e.dim, {{"K", 1}}) && e.faktor > 0) return kelvin / e.faktor;
+  } catch (const Fehler&) {
+    // no unit of temperature
+  }
+  return std::nullopt;
+}
+
+// One result of the unit-aware path in a unit: in that unit when its dimension fits (an absolute
+// temperature with the offset between °C and K), else in SI base units.
+Wertangabe angabe_einheitenpfad(const Menge& ergebnis, std::string_view einheit, Temperaturart art) {
   const std::string_view getrimmt = trimmen(einheit);
-  if (absolut_kelvin && ist_celsius(getrimmt) && dims_equal(ergebnis.dim, {{"K", 1}}))
-    return angabe(ergebnis.basiswert() - 273.15, std::string(einheit), true);
+  if (!getrimmt.empty() && dims_equal(ergebnis.dim, {{"K", 1}})) {
+    if (const auto t = absolute_temperatur_in(ergebnis.basiswert(), art, getrimmt))
+      return angabe(*t, std::string(einheit), true);
+  }
   if (!getrimmt.empty() && getrimmt != "1") {
     try {
       const Menge e = einheit_menge(einheit);
@@ -123,22 +169,16 @@ Wertangabe angabe_einheitenpfad(const Menge& ergebnis, std::string_view einheit,
 }
 
 // A value of the numeric fallback: its base value scaled by the unit's factor, without a
-// dimension check, and the unit as written.
-Wertangabe angabe_numerisch(double v, std::string_view einheit, bool absolut_kelvin) {
-  if (absolut_kelvin && ist_celsius(einheit)) return angabe(v - 273.15, std::string(einheit), true);
-  double faktor = 1.0;
-  if (!einheit.empty()) {
-    try {
-      const double f = einheit_menge(einheit).faktor;
-      if (f != 0 && std::isfinite(f)) faktor = f;
-    } catch (const Fehler&) {
-      // unreadable: unscaled
-    }
-  }
-  return angabe(v / faktor, std::string(einheit), true);
+// dimension check, and the unit as written. Of a Zahlenwertgleichung it is already the number in
+// the target's unit.
+Wertangabe angabe_numerisch(const Auswertung& a, double v, std::string_view einheit) {
+  const bool eigene = trimmen(einheit) == trimmen(a.ziel_einheit);
+  if (a.zahlenwertgleichung && eigene) return angabe(v, std::string(einheit), true);
+  const double basis = a.zahlenwertgleichung ? v * einheit_faktor(a.ziel_einheit) : v;
+  if (const auto t = absolute_temperatur_in(basis, a.temperatur, einheit))
+    return angabe(*t, std::string(einheit), true);
+  return angabe(basis / einheit_faktor(einheit), std::string(einheit), true);
 }
-
-bool absolut_kelvin(const Auswertung& a) { return ist_absolute_temperatur(a.ziel, a.ziel_einheit); }
 
 // Why no value could be computed, when an arithmetic error was the cause: "Division durch Null
 // bei S₀ = 0" names the first input that is zero.
@@ -167,11 +207,29 @@ void einordnen(Auswertung& a, Ergebniswert w, std::vector<std::string>& anzeigen
   }
 }
 
+constexpr std::string_view ZAHLENUNTERLAUF =
+    "Zahlenunterlauf: das Ergebnis liegt außerhalb des Zahlenbereichs";
+
+// A result of 0 (or below the smallest normal double) from inputs none of which is 0 may be a
+// number too small for a double: the exact evaluation tells.
+bool unterlaufen(const FormelEngine& engine, const Ausdruck& loesung, double wert, const Eingaben& ein) {
+  if (std::fabs(wert) >= DBL_MIN || !ein.alle_ungleich_null) return false;
+  return engine.unterlauf(loesung, ein.werte);
+}
+
 // The unit-aware path: every solution evaluated with units. False when no solution gives a value;
 // the first arithmetic error on the way is kept as the cause.
 bool einheitenpfad(const FormelEngine& engine, const std::vector<std::string>& loesungen, const Eingaben& ein,
                    Auswertung& a, std::optional<RechenFehler>& ursache) {
   std::vector<std::string> anzeigen;
+  std::optional<Menge> ziel_einheit;
+  if (a.zahlenwertgleichung) {
+    try {
+      ziel_einheit = einheit_menge(trimmen(a.ziel_einheit).empty() ? "1" : a.ziel_einheit);
+    } catch (const Fehler&) {
+      ziel_einheit = Menge(1);
+    }
+  }
   for (std::size_t i = 0; i < loesungen.size(); ++i) {
     std::optional<Menge> ergebnis;
     try {
@@ -187,7 +245,16 @@ bool einheitenpfad(const FormelEngine& engine, const std::vector<std::string>& l
       if (!ursache) ursache = RechenFehler(std::string(ZAHLENUEBERLAUF));
       continue;
     }
+    if (unterlaufen(engine, a.loesungen[i], ergebnis->basiswert(), ein)) {
+      if (!ursache) ursache = RechenFehler(std::string(ZAHLENUNTERLAUF));
+      continue;
+    }
     if (!bestaetigt(engine, a.ziel, ergebnis->basiswert(), ein.werte)) continue;
+    if (ziel_einheit) {
+      // the bare number in the target's unit
+      if (!ergebnis->dim.empty()) continue;
+      ergebnis = Menge(ergebnis->basiswert(), ziel_einheit->dim, ziel_einheit->faktor);
+    }
     einordnen(a, Ergebniswert{*ergebnis, i}, anzeigen);
   }
   return !a.gezeigt.empty() || !a.verworfen.empty();
@@ -200,6 +267,11 @@ void ersatzpfad(const FormelEngine& engine, const Eingaben& ein, Auswertung& a) 
   const std::vector<double> werte = engine.berechne_alle(a.loesungen, ein.werte);
   std::vector<std::string> anzeigen;
   for (double v : werte) {
+    if (std::fabs(v) < DBL_MIN && ein.alle_ungleich_null) {
+      bool unter = false;
+      for (const Ausdruck& l : a.loesungen) unter = unter || engine.unterlauf(l, ein.werte);
+      if (unter) throw RechenFehler(std::string(ZAHLENUNTERLAUF));
+    }
     if (!bestaetigt(engine, a.ziel, v, ein.werte)) continue;
     einordnen(a, Ergebniswert{Menge(v), 0}, anzeigen);
   }
@@ -215,8 +287,8 @@ Anzeige keine_im_bereich(const Bereich& b) {
 }  // namespace
 
 Wertangabe wert_in_einheit(const Auswertung& a, const Ergebniswert& w, std::string_view einheit) {
-  return a.numerisch ? angabe_numerisch(w.menge.basiswert(), einheit, absolut_kelvin(a))
-                     : angabe_einheitenpfad(w.menge, einheit, absolut_kelvin(a));
+  return a.numerisch ? angabe_numerisch(a, w.menge.basiswert(), einheit)
+                     : angabe_einheitenpfad(w.menge, einheit, a.temperatur);
 }
 
 std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit) {
@@ -225,7 +297,7 @@ std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit) {
 
 std::optional<Ergebnisanzeige> ergebnis_anzeigen(const Auswertung& a, std::string_view einheit) {
   const std::string gewaehlt = gewaehlte_einheit(a, einheit);
-  if (!a.gezeigt.empty() && gewaehlt != a.ziel_einheit && !(absolut_kelvin(a) && ist_celsius(gewaehlt))) {
+  if (!a.gezeigt.empty() && gewaehlt != a.ziel_einheit) {
     // Another unit: it must read, and its dimension must be the result's.
     std::optional<Menge> e;
     try {
@@ -271,11 +343,13 @@ std::optional<Ergebnisanzeige> ergebnis_anzeigen(const Auswertung& a, std::strin
 
 Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
                        const std::vector<Eingabefeld>& felder, std::string_view ziel_einheit,
-                       std::string_view ziel_bereich) {
+                       std::string_view ziel_bereich, bool zahlenwertgleichung) {
   Laufergebnis lauf;
   lauf.verworfen = anzeige("", FARBE_GRAU);
-  const std::optional<Eingaben> ein = eingaben_lesen(felder, lauf);
+  lauf.warnung = anzeige("", FARBE_ERSATZ);
+  const std::optional<Eingaben> ein = eingaben_lesen(felder, zahlenwertgleichung, lauf);
   if (!ein) return lauf;
+  if (!ein->warnungen.empty()) lauf.warnung = anzeige(verbunden(ein->warnungen, "\n"), FARBE_ERSATZ);
 
   // The rearranged formulas.
   std::vector<std::string> loesungen, umgestellt;
@@ -296,7 +370,10 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
   a.ziel = ziel;
   a.ziel_einheit = std::string(ziel_einheit);
   a.bereich = bereich_fuer(ziel, ziel_einheit, ziel_bereich);
+  a.temperatur = temperatur_art(ziel, ziel_einheit);
+  a.zahlenwertgleichung = zahlenwertgleichung;
   a.hinweise = ein->hinweise;
+  a.warnungen = ein->warnungen;
   a.eingaben = ein->mengen;
   a.felder = felder;
   a.loesungen = std::move(ausdruecke);
@@ -318,6 +395,16 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
   lauf.verworfen = aus->verworfen;
   lauf.auswertung = std::move(a);
   return lauf;
+}
+
+std::string zahlenwert_zeile(const std::vector<std::pair<std::string, std::string>>& var_einheiten) {
+  std::vector<std::string> teile;
+  for (const auto& [var, einheit] : var_einheiten) {
+    const std::string_view u = trimmen(einheit);
+    if (u.empty() || u == "1" || ist_haerteskala(u)) continue;
+    teile.push_back(verschoenern_formel(var) + " in " + verschoenern_formel(u));
+  }
+  return "Zahlenwertgleichung: " + verbunden(teile, ", ");
 }
 
 std::string ergebnis_zum_kopieren(const Auswertung& a, std::string_view einheit) {

@@ -10,6 +10,7 @@
 
 #include "einheiten/bereich.h"
 #include "einheiten/einheiten.h"
+#include "einheiten/temperatur.h"
 #include "engine/formel_engine.h"
 #include "formeldatei/knoten.h"
 #include "kern/thema.h"
@@ -30,7 +31,8 @@ struct Eingabefeld {
   std::string var;
   std::string text;
   std::string einheit;
-  std::string bereich = {};
+  std::string bereich = {};  // what the quantity can physically be: outside it the run stops
+  std::string ueblich = {};  // its typical range: outside it the value computes with an orange hint
 };
 
 // One value a run computed for its target, with the solution it came from.
@@ -45,10 +47,15 @@ struct Auswertung {
   std::string ziel;
   std::string ziel_einheit;  // the symbol's unit, as written
   std::optional<Bereich> bereich;
-  bool numerisch = false;  // the numeric fallback: no dimension known
+  Temperaturart temperatur = Temperaturart::Keine;  // of the target
+  bool numerisch = false;                           // the numeric fallback: no dimension known
+  // A formula that holds for numbers in given units: the inputs went in as bare numbers in their
+  // symbols' units, and the result is the bare number in the target's unit.
+  bool zahlenwertgleichung = false;
   std::vector<Ergebniswert> gezeigt, verworfen;
-  std::vector<std::string> hinweise;  // "{symbol}: {hint}" of the inputs
-  VarMengen eingaben;                 // the inputs' quantities by their raw names
+  std::vector<std::string> hinweise;   // "{symbol}: {hint}" of the inputs
+  std::vector<std::string> warnungen;  // what the reader may have misread ("'1.500' als 1,5 gelesen …")
+  VarMengen eingaben;                  // the inputs' quantities by their raw names
   std::vector<Eingabefeld> felder;
   std::vector<Ausdruck> loesungen;      // the engine's solutions, in its order
   std::vector<std::string> umgestellt;  // the rearranged formula of each solution, display text
@@ -61,6 +68,7 @@ struct Auswertung {
 struct Laufergebnis {
   std::vector<std::pair<std::string, Anzeige>> hinweise;
   std::optional<Anzeige> ergebnis;
+  std::optional<Anzeige> warnung;  // orange lines beneath the result that must not be missed; empty: none
   std::optional<Anzeige> umgestellt;
   std::optional<Anzeige> verworfen;
   std::optional<Auswertung> auswertung;
@@ -91,6 +99,11 @@ std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit);
 // several. Empty without a result.
 std::string ergebnis_zum_kopieren(const Auswertung& a, std::string_view einheit = "");
 
+// The line that says in which units a Zahlenwertgleichung holds: "Zahlenwertgleichung: F in N,
+// A in mm²", for the variables with their units (as written) in the order given; variables
+// without a unit, with "1" or with a hardness scale (the result's name) are left out.
+std::string zahlenwert_zeile(const std::vector<std::pair<std::string, std::string>>& var_einheiten);
+
 // The display text of a result number.
 std::string _zahl_schoen(double w);
 // A number as a report writes it: _zahl_schoen with a decimal comma and the typographic minus.
@@ -98,25 +111,26 @@ std::string zahl_mit_komma(double w);
 
 // One calculation run for the target `ziel`: reads the fields in order, rearranges the formula,
 // evaluates the solutions with units (result in `ziel_einheit`, only values inside `ziel_bereich`)
-// and falls back to plain numbers.
+// and falls back to plain numbers. `zahlenwertgleichung`: the formula holds for numbers in the
+// symbols' units (see Auswertung).
 Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
                        const std::vector<Eingabefeld>& felder, std::string_view ziel_einheit,
-                       std::string_view ziel_bereich = "");
+                       std::string_view ziel_bereich = "", bool zahlenwertgleichung = false);
 
 // The live check of one input field for the variable `var`: what its hint label shows.
 Anzeige pruefe_eingabe(std::string_view text, std::string_view einheit, std::string_view var = "",
-                       std::string_view bereich = "");
+                       std::string_view bereich = "", std::string_view ueblich = "");
 
-// Is the variable a temperature difference (ΔT in K)? Its name starts with Delta (or Δ) and its
-// unit is K: °C is then taken without offset, and it may be negative.
+// Is the variable a temperature difference? Its name starts with Delta (or Δ) and its unit is K or
+// °C: both are then taken without offset, and it may be negative (temperatur_art decides).
 bool ist_temperaturdifferenz(std::string_view var, std::string_view einheit);
 
-// Is the variable an absolute temperature? Its unit is K and it is no temperature difference: it
-// cannot lie below 0 K, and its result may be shown in °C (with the offset).
+// Is the variable an absolute temperature, in K or in °C? It cannot lie below absolute zero, and
+// its result is converted between °C and K with the offset.
 bool ist_absolute_temperatur(std::string_view var, std::string_view einheit);
 
-// The range of a variable: its `bereich` as written, or ">= 0" for an absolute temperature (unit K,
-// no temperature difference); nullopt for none or an unreadable one.
+// The range of a variable: its `bereich` as written, or ">= 0" for an absolute temperature in K
+// (one in °C is refused below −273,15 °C when it is read); nullopt for none or an unreadable one.
 std::optional<Bereich> bereich_fuer(std::string_view var, std::string_view einheit, std::string_view bereich);
 
 // The rearranged formula "ziel = loesung" as display text, powers as superscripts.
@@ -133,6 +147,8 @@ const Knoten* symbol_fuer(const std::vector<Knoten>& formelzeichen, std::string_
 struct Symbolangaben {
   std::string einheit;
   std::string bereich;
+  std::string ueblich = {};
+  std::string wert = {};  // a constant's value with its unit ("9,80665 m/s^2"); empty: no constant
 };
 Symbolangaben symbol_angaben(const std::vector<Knoten>& formelzeichen, std::string_view symbol_name);
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "formeldatei/eintrag.h"
 #include "kern/berechnung.h"
 #include "text/formatting.h"
 #include "text/text.h"
@@ -9,12 +10,10 @@
 namespace veltrino {
 
 const Knoten* symbol_fuer(const std::vector<Knoten>& formelzeichen, std::string_view symbol_name) {
+  // The same rule as the window's symbol list and the entry check: the first record of the symbol.
+  const std::string gesucht = symbolschluessel(symbol_name);
   for (const Knoten& fz : formelzeichen) {
-    if (trimmen(fz.text_oder("symbol")) == symbol_name) return &fz;
-  }
-  const std::string gesucht = verschoenern_formel(symbol_name);
-  for (const Knoten& fz : formelzeichen) {
-    if (verschoenern_formel(fz.text_oder("symbol")) == gesucht) return &fz;
+    if (symbolschluessel(fz.text_oder("symbol")) == gesucht) return &fz;
   }
   return nullptr;
 }
@@ -27,7 +26,8 @@ std::string einheit_fuer_symbol(const std::vector<Knoten>& formelzeichen, std::s
 Symbolangaben symbol_angaben(const std::vector<Knoten>& formelzeichen, std::string_view symbol_name) {
   const Knoten* fz = symbol_fuer(formelzeichen, symbol_name);
   if (fz == nullptr) return {};
-  return {fz->text_oder("einheit"), fz->text_oder("bereich")};
+  return {fz->text_oder("einheit"), fz->text_oder("bereich"), fz->text_oder("ueblich"),
+          fz->text_oder("wert")};
 }
 
 }  // namespace veltrino

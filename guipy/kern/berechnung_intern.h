@@ -12,4 +12,10 @@ namespace veltrino {
 // is none), and in orange a note when the value lies outside the symbol's usual range.
 Anzeige _feldhinweis(const GeleseneEingabe& e, const Eingabefeld& feld, std::string_view ohne_hinweis);
 
+// Reads a field's text as the symbol's kind of temperature wants it.
+GeleseneEingabe feld_lesen(const Eingabefeld& feld);
+
+// "'{text}' liegt außerhalb des möglichen Bereichs {bereich} für '{symbol}'."
+std::string ausserhalb_moeglich(const Eingabefeld& feld, const Bereich& b);
+
 }  // namespace veltrino

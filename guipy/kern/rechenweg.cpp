@@ -157,11 +157,17 @@ Rechenzeile ergebnis_zeile(const Auswertung& a, const Ergebniswert& w, std::stri
   if (!wert.einheit.empty()) anzeige += " " + verschoenern_formel(wert.einheit);
   std::string pruef;
   if (a.numerisch) return {anzeige, "", "", ""};
-  if (!wert.in_einheit) {
+  if (a.zahlenwertgleichung) {
+    // the equation holds for bare numbers: the result's number in the target's own unit
+    pruef = "(" + zahl_roh(wert_in_einheit(a, w, a.ziel_einheit).zahl) + ")";
+  } else if (!wert.in_einheit) {
     pruef = "(" + zahl_roh(w.menge.basiswert()) +
             (w.menge.dim.empty() ? "" : "*(" + dim_str(w.menge.dim) + ")") + ")";
-  } else if (trimmen(normalisiere(wert.einheit)) == "gradC") {
-    pruef = "(" + zahl_roh(wert.zahl + 273.15) + "*(K))";
+  } else if (a.temperatur == Temperaturart::AbsolutKelvin && ist_celsius_einheit(wert.einheit)) {
+    pruef = "(" + zahl_roh(wert.zahl + NULLPUNKT_CELSIUS) + "*(K))";
+  } else if (a.temperatur == Temperaturart::AbsolutCelsius && !ist_celsius_einheit(wert.einheit)) {
+    // an absolute temperature in °C shown in K: the run holds it in °C
+    pruef = "(" + zahl_roh(w.menge.basiswert()) + "*(K))";
   } else if (wert.einheit.empty() || wert.einheit == "1") {
     pruef = "(" + zahl_roh(wert.zahl) + ")";
   } else {
@@ -176,6 +182,11 @@ Rechenweg ein_weg(const Auswertung& a, const Ergebniswert& w, std::string_view e
     weg.push_back({"numerisch gelöst: keine Umstellung möglich", "", "", ""});
     weg.push_back(ergebnis_zeile(a, w, einheit));
     return weg;
+  }
+  if (a.zahlenwertgleichung) {
+    std::vector<std::pair<std::string, std::string>> einheiten{{a.ziel, a.ziel_einheit}};
+    for (const Eingabefeld& f : a.felder) einheiten.emplace_back(f.var, f.einheit);
+    weg.push_back({zahlenwert_zeile(einheiten), "", "", ""});
   }
   const Ausdruck& loesung = a.loesungen.at(w.loesung);
   const auto [links, rechts] = seiten(loesung.ausgangsgleichung());

@@ -20,7 +20,7 @@ Sammlung sammle(const std::vector<Knoten>& eintraege, std::string_view kategorie
   for (const Knoten& eintrag : eintraege) {
     for (const Knoten& f : eintrag.liste_oder_leer("formeln")) s.formeln.push_back(f);
     for (const Knoten& z : eintrag.liste_oder_leer("formelzeichen")) {
-      if (symbole.aufnehmen(z.text_oder("symbol"), z)) s.formelzeichen.push_back(z);
+      if (symbole.aufnehmen(symbolschluessel(z.text_oder("symbol")), z)) s.formelzeichen.push_back(z);
     }
     for (const Knoten& b : eintrag.liste_oder_leer("bilder")) s.bilder.push_back(b);
     for (const Knoten& t : eintrag.liste_oder_leer("tabellen")) s.tabellen.push_back(t);

@@ -269,6 +269,14 @@ class Leser {
   }
 
   static ex funktion_bilden(const std::string& name, const exvector& a) {
+    if (const Schreibweise* s = finde_schreibweise(name)) {
+      // ln(x) is log(x), lg(x) is log(x, 10)
+      if (a.size() != 1)
+        throw WertFehler("Falsche Zahl von Argumenten für '" + name + "': " + std::to_string(a.size()));
+      exvector mit_basis = a;
+      if (s->basis > 0) mit_basis.push_back(numeric(s->basis));
+      return funktion_bilden(std::string(funktionseintrag(s->art).name), mit_basis);
+    }
     const Funktionseintrag* f = finde_funktion(name);
     if (f == nullptr || !f->in_formeln) throw WertFehler("Unbekannte Funktion '" + name + "'");
     if (a.size() < static_cast<std::size_t>(f->min_argumente) ||

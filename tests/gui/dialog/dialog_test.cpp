@@ -155,12 +155,13 @@ class DialogTest : public QObject {
     // Our rule: the names as the user reads them, the raw name as the item's data.
     QCOMPARE(auswahl()->itemText(0), QStringLiteral("σ"));
     QCOMPARE(auswahl()->itemData(0).toString(), QStringLiteral("sigma"));
-    QCOMPARE(auswahl()->itemText(1), QStringLiteral("A"));
-    QCOMPARE(auswahl()->itemText(2), QStringLiteral("F"));
+    // the formula's order, not the alphabet's
+    QCOMPARE(auswahl()->itemText(1), QStringLiteral("F"));
+    QCOMPARE(auswahl()->itemText(2), QStringLiteral("A"));
     QVERIFY(!auswahl()->isEditable());
     QVERIFY(!feld("sigma"));
     QVERIFY(feld("A") && feld("F"));
-    QCOMPARE(QApplication::focusWidget(), feld("A"));  // the first input field
+    QCOMPARE(QApplication::focusWidget(), feld("F"));  // the first input field
     bool markiert = false, einheit = false;
     for (QLabel* l : dialog_->findChildren<QLabel*>()) {
       if (l->text() == QStringLiteral("(wird berechnet)")) markiert = farbe(l) == QStringLiteral("#6d4aff");
@@ -250,30 +251,30 @@ class DialogTest : public QObject {
 
   void leeres_feld_und_ungueltige_eingabe() {
     QVERIFY(oeffnen("V = l*b*h"));
-    // fields in order b, h, l; the second is empty, the third is not read
-    tippen("b", QStringLiteral("2"));
-    tippen("l", QStringLiteral("abc"));
+    // fields in the formula's order l, b, h; the second is empty, the third is not read
+    tippen("l", QStringLiteral("2"));
+    tippen("h", QStringLiteral("abc"));
     QTest::mouseClick(knopf(QStringLiteral("Berechnen")), Qt::LeftButton);
-    QCOMPARE(ergebnis()->text(), QStringLiteral("Bitte einen Wert für 'h' eingeben!"));
+    QCOMPARE(ergebnis()->text(), QStringLiteral("Bitte einen Wert für 'b' eingeben!"));
     QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc0000"));
-    QCOMPARE(hinweis("b")->text(), QStringLiteral("Einheit [mm] aus der Formelzeichen-Tabelle übernommen."));
-    QCOMPARE(farbe(hinweis("l")), QStringLiteral("#cc0000"));  // from its live check only
+    QCOMPARE(hinweis("l")->text(), QStringLiteral("Einheit [mm] aus der Formelzeichen-Tabelle übernommen."));
+    QCOMPARE(farbe(hinweis("h")), QStringLiteral("#cc0000"));  // from its live check only
     QVERIFY(umgestellt()->text().isEmpty());
 
-    tippen("h", QStringLiteral("3 mm"));
-    QTest::keyClick(feld("h"), Qt::Key_Return);
-    QCOMPARE(ergebnis()->text(), QStringLiteral("'abc' ist keine gültige Eingabe für 'l'!"));
-    QCOMPARE(hinweis("h")->text(), QString());
-    QCOMPARE(farbe(hinweis("h")), QStringLiteral("#888888"));
+    tippen("b", QStringLiteral("3 mm"));
+    QTest::keyClick(feld("b"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("'abc' ist keine gültige Eingabe für 'h'!"));
+    QCOMPARE(hinweis("b")->text(), QString());
+    QCOMPARE(farbe(hinweis("b")), QStringLiteral("#888888"));
 
     // an arithmetic error in a typed value: red, in the same places
-    feld("l")->clear();
-    tippen("l", QStringLiteral("1/0"));
-    tippen("h", QString());  // l loses the focus
-    QCOMPARE(farbe(hinweis("l")), QStringLiteral("#cc0000"));
-    QVERIFY(!hinweis("l")->text().isEmpty());
-    QTest::keyClick(feld("h"), Qt::Key_Return);
-    QCOMPARE(ergebnis()->text(), QStringLiteral("'1/0' ist keine gültige Eingabe für 'l'!"));
+    feld("h")->clear();
+    tippen("h", QStringLiteral("1/0"));
+    tippen("b", QString());  // h loses the focus
+    QCOMPARE(farbe(hinweis("h")), QStringLiteral("#cc0000"));
+    QVERIFY(!hinweis("h")->text().isEmpty());
+    QTest::keyClick(feld("b"), Qt::Key_Return);
+    QCOMPARE(ergebnis()->text(), QStringLiteral("'1/0' ist keine gültige Eingabe für 'h'!"));
   }
 
   void live_pruefung() {

@@ -86,7 +86,7 @@ TEST(Eingabe, TemperaturKommaUndEinheitenuebernahme) {
       {"0,5 rad", "\u00B0", 0.5, "rad", 0.5, ""},
       {"200", "HV", 200, "", 200, ""},
       {"200", "1", 200, "", 200, ""},
-      {"4 m", "HV", 4, "m", 4, ""},
+      {"4 m", "HV", 4, "m", 4, "Achtung: Eingabe hat Dimension m, erwartet wurde ."},  // HV: a hardness scale
   };
   for (const auto& f : faelle) pruefe(f);
 }
@@ -179,7 +179,7 @@ TEST(Format, BevorzugteEinheitenUndSiBasis) {
 
 TEST(Namen, FunktionenUndKonstanten) {
   EXPECT_EQ(FUNKTIONEN, (std::set<std::string>{"Abs", "Max", "Min", "cos", "exp", "log", "sin", "tan", "acos",
-                                               "asin", "atan", "sqrt", "atan2", "erf"}));
+                                               "asin", "atan", "sqrt", "atan2", "erf", "ln", "lg"}));
   EXPECT_EQ(KONSTANTEN, std::set<std::string>{"pi"});
 }
 
@@ -207,7 +207,7 @@ TEST(EingabeKorrekturen, FehlerMitText) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
     try {
-      eingabe_lesen(f.eingabe, f.ziel, f.differenz);
+      eingabe_lesen(f.eingabe, f.ziel, f.differenz ? std::optional(Temperaturart::Differenz) : std::nullopt);
       ADD_FAILURE() << "kein Fehler";
     } catch (const WertFehler& e) {
       EXPECT_EQ(e.what(), f.meldung);
@@ -242,7 +242,8 @@ TEST(EingabeKorrekturen, DifferenzenUndMerkmale) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.eingabe) + " für " + f.ziel);
-    const GeleseneEingabe e = eingabe_lesen(f.eingabe, f.ziel, f.differenz);
+    const GeleseneEingabe e = eingabe_lesen(
+        f.eingabe, f.ziel, f.differenz ? std::optional(Temperaturart::Differenz) : std::nullopt);
     EXPECT_TRUE(nahe(e.menge.basiswert(), f.basis)) << e.menge.basiswert();
     EXPECT_EQ(e.hinweis, f.hinweis);
     EXPECT_EQ(e.einheit_uebernommen, f.uebernommen);

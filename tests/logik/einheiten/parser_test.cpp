@@ -351,7 +351,10 @@ TEST(Parser, GebundeneMengenBleibenUnveraendert) {
 TEST(Parser, EinheitMenge) {
   EXPECT_TRUE(gleiche_menge(einheit_menge("N/mm^2"), 1, PA, 1e6));
   EXPECT_TRUE(gleiche_menge(einheit_menge("1000 mm"), 1000, "m", 0.001));
-  EXPECT_THROW(einheit_menge("HV"), WertFehler);
+  EXPECT_THROW(einheit_menge("HX"), WertFehler);
+  // A hardness scale carries only its name: the plain number 1, no stress.
+  for (const char* skala : {"HBW", "HV", "HRC", "Shore A", "Shore D", "H_IT"})
+    EXPECT_TRUE(gleiche_menge(einheit_menge(skala), 1, "", 1)) << skala;
 }
 
 }  // namespace

@@ -186,11 +186,15 @@ TEST(BerechnungVorbereiten, Faelle) {
       {"F/A", "F/A", false, {}},
       {"_x = a", "a", false, {}},
       {"y = a", "", false, {}},
-      {"x = e*E + pi", "e*E + pi", true, {"x", "E", "e"}},
+      {"x = e*E + pi", "e*E + pi", true, {"x", "e", "E"}},
       {"σ_z = F/A", "F/A", false, {}},
-      {"s_σ = F/A", "F/A", true, {"s_σ", "A", "F"}},
+      {"s_σ = F/A", "F/A", true, {"s_σ", "F", "A"}},
       {"y = x + y", "x + y", true, {"y", "x"}},
-      {"K = sigma*sqrt(pi*a)", "sigma*sqrt(pi*a)", true, {"K", "a", "sigma"}},
+      {"K = sigma*sqrt(pi*a)", "sigma*sqrt(pi*a)", true, {"K", "sigma", "a"}},  // the formula's order
+      {"M_s = 539 - 423*C - 30.4*Mn - 17.7*Ni - 12.1*Cr - 7.5*Mo",
+       "539 - 423*C - 30.4*Mn - 17.7*Ni - 12.1*Cr - 7.5*Mo",
+       true,
+       {"M_s", "C", "Mn", "Ni", "Cr", "Mo"}},
   };
   for (const auto& f : faelle) {
     auto r = berechnung_vorbereiten(f.anzeige, f.ausdruck);

@@ -50,21 +50,20 @@ struct EinheitFall {
   const char* einheit;
 };
 
-TEST(EinheitFuerSymbol, ErstGenauDannVerschoenert) {
+// One rule for the window, the dialog and the entry check: symbols whose calculation names agree
+// are one symbol, and its first record defines it.
+TEST(EinheitFuerSymbol, ErsterSatzDesSymbols) {
   const std::vector<Knoten> liste = {
       zeichen("σ_z", "MPa"), zeichen("sigma_z", "N/mm^2"), zeichen(" F ", "kN"),    zeichen("ε", " % "),
       zeichen("A", nullptr), zeichen("d_1", "mm"),         zeichen("Delta_T", "K"), zeichen("sigma_b", ""),
   };
   const EinheitFall faelle[] = {
-      {"sigma_z", "N/mm^2"},  // an exact match wins over an earlier prettified one
-      {"F", "kN"},            // the list symbol is trimmed
-      {"eps", ""},            // transliteration is no part of the lookup
-      {"epsilon", " % "},     // prettified: ε; the unit as written
-      {"A", ""},              // no unit
-      {"d_1", "mm"},
-      {"Delta_T", "K"},
-      {"sigma_b", ""},
-      {"x", ""},
+      {"sigma_z", "MPa"},  // σ_z comes first
+      {"F", "kN"},         // the list symbol is trimmed
+      {"eps", " % "},      // the calculation name of ε
+      {"epsilon", ""},     // no calculation name of ε: the expression would bind another symbol
+      {"A", ""},           // no unit
+      {"d_1", "mm"},      {"Delta_T", "K"}, {"sigma_b", ""}, {"x", ""},
   };
   for (const EinheitFall& f : faelle) {
     EXPECT_EQ(einheit_fuer_symbol(liste, f.name), f.einheit) << f.name;

@@ -454,7 +454,7 @@ TEST(LaufKorrekturen, KeineFalscheZahlAlsErgebnis) {
        "sigma_z = F/S_0",
        "F/S_0",
        "sigma_z",
-       {{"F", "1e308", ""}, {"S_0", "1e-308", ""}},
+       {{"F", "1e308", ""}, {"S_0", "1e-300", ""}},
        "",
        "",
        "Fehler: Zahlenüberlauf: das Ergebnis liegt außerhalb des Zahlenbereichs",
@@ -481,6 +481,7 @@ TEST(LaufKorrekturen, HinweisZeigtUrsacheUndBereich) {
     const char* einheit;
     const char* var;
     const char* bereich;
+    const char* ueblich;
     Anzeige erwartet;
   };
   const Fall faelle[] = {
@@ -488,25 +489,50 @@ TEST(LaufKorrekturen, HinweisZeigtUrsacheUndBereich) {
        "K",
        "T",
        "",
+       "",
        {"Temperatur unter dem absoluten Nullpunkt (−273,15 °C): '-300 °C'", "#cc0000"}},
       {"-5 °C",
        "K",
        "Delta_T",
        "",
+       "",
        {"-5 °C als Temperaturdifferenz übernommen (keine Umrechnung nötig).", "#2ca444"}},
+      // `bereich` is what the quantity can be: outside it is an error, typeset with a decimal comma.
       {"-10",
        "mm",
        "d_0",
        "> 0",
-       {"Einheit [mm] aus der Formelzeichen-Tabelle übernommen.\naußerhalb des üblichen Bereichs > 0",
+       "",
+       {"'-10' liegt außerhalb des möglichen Bereichs > 0 für 'd₀'.", "#cc0000"}},
+      {"0,7",
+       "1",
+       "nu",
+       "0 .. 0,5",
+       "",
+       {"'0,7' liegt außerhalb des möglichen Bereichs 0 … 0,5 für 'ν'.", "#cc0000"}},
+      {"0,3", "1", "nu", "0 .. 0,5", "", {"✓", "#888888"}},
+      // `ueblich` is the typical range: outside it computes, with an orange hint.
+      {"75", "HRC", "HRC", "> 0", "20 .. 70", {"außerhalb des üblichen Bereichs 20 … 70", "#cc8800"}},
+      {"-2",
+       "mm",
+       "x",
+       "",
+       ">= -1,5",
+       {"Einheit [mm] aus der Formelzeichen-Tabelle übernommen.\naußerhalb des üblichen Bereichs ≥ −1,5",
         "#cc8800"}},
-      {"0,7", "1", "nu", "0 .. 0,5", {"außerhalb des üblichen Bereichs 0 .. 0,5", "#cc8800"}},
-      {"0,3", "1", "nu", "0 .. 0,5", {"✓", "#888888"}},
-      {"5 kg", "N", "F", "", {"Achtung: Eingabe hat Dimension kg, erwartet wurde kg*m/s^2.", "#cc0000"}},
+      {"5 kg", "N", "F", "", "", {"Achtung: Eingabe hat Dimension kg, erwartet wurde kg*m/s^2.", "#cc0000"}},
+      {"1.500",
+       "N",
+       "F",
+       "",
+       "",
+       {"Einheit [N] aus der Formelzeichen-Tabelle übernommen.\n'1.500' als 1,5 gelesen – für 1500 ohne "
+        "Punkt schreiben.",
+        "#cc8800"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
-    EXPECT_EQ(pruefe_eingabe(f.text, f.einheit, f.var, f.bereich), f.erwartet);
+    EXPECT_EQ(pruefe_eingabe(f.text, f.einheit, f.var, f.bereich, f.ueblich), f.erwartet);
   }
 }
 

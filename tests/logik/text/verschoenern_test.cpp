@@ -125,7 +125,7 @@ TEST(Verschoenern, Indizes) {
       {"x2y3", "x₂y₃"},
       {"log10", "log₁₀"},
       {"R_p0,2", "R_p₀,2"},
-      {"log10(x)", "log₁₀(x)"},
+      {"log10(x)", "lg(x)"},
       {"atan2(y, x)", "atan₂(y, x)"},
       {"S235JR", "S₂₃₅JR"},
       {"HV10", "HV₁₀"},
@@ -137,6 +137,20 @@ TEST(Verschoenern, Indizes) {
       {"x_٣", "x٣"},
       {"x٣", "x٣"},
       {"x_1٣2", "x₁٣₂"},
+  });
+}
+
+// The natural logarithm is ln, the one to the base 10 lg: "log" alone is ambiguous in German schools.
+TEST(Verschoenern, LnUndLg) {
+  pruefe({
+      {"P = T*(C + log(t/t_0)/log(10))", "P = T·(C + lg(t/t₀))"},
+      {"x = log(a*(b + c))", "x = ln(a·(b + c))"},
+      {"y = log(log(x))", "y = ln(ln(x))"},
+      {"y = log(x)/log(10)^2", "y = ln(x)/ln(10)²"},
+      {"y = a/log(x)/log(10)", "y = a/ln(x)/ln(10)"},  // a quotient of its own only
+      {"y = ln(x) + lg(x)", "y = ln(x)+ lg(x)"},
+      {"catalog(x)", "catalog(x)"},
+      {"log(", "ln("},
   });
 }
 

@@ -30,6 +30,10 @@ inline Meldung ohne_gleich(int i) {
               "sympy_expression vorhanden, aber display_text ohne '=' – die Ergebnisvariable kann "
               "später nicht abgeleitet werden (Berechnung schlägt stillschweigend fehl)."};
 }
+inline Meldung kein_ergebnis(int i, const std::string& display) {
+  return {Stufe::Warnung, nr(i) + "links vom '=' steht kein gültiger Variablenname ('" + display +
+                              "') – die Formel ist nicht berechenbar."};
+}
 inline Meldung fehlend(int i, const std::string& namen) {
   return {Stufe::Warnung,
           nr(i) + "Symbole ohne Eintrag in der Formelzeichen-Liste: " + namen +

@@ -201,12 +201,13 @@ formeln: [{display_text: sin = x, sympy_expression: x, bedeutung: x}]
 formelzeichen: [{symbol: x, einheit: m}]
 )",
        {fehlend(1, "sin")}},
+      // What the dialog refuses as a result variable, the check names: one rule for both.
       {"mit führendem Unterstrich",
        R"(
 formeln: [{display_text: _r = x, sympy_expression: x, bedeutung: x}]
 formelzeichen: [{symbol: x, einheit: m}]
 )",
-       {fehlend(1, "_r")}},
+       {kein_ergebnis(1, "_r = x")}},
       {"keine Ergebnisvariable links von '='",
        R"(
 formeln:
@@ -214,7 +215,7 @@ formeln:
   - {display_text: 2*F = A, sympy_expression: A/2, bedeutung: x}
 formelzeichen: [{symbol: F, einheit: N}, {symbol: A, einheit: mm^2}]
 )",
-       {}},
+       {kein_ergebnis(1, "σ = F/A"), kein_ergebnis(2, "2*F = A")}},
   });
 }
 

@@ -73,7 +73,7 @@ TEST(ErgebnisVar, NurEinBezeichnerVorDemErstenGleichheitszeichen) {
       {"K_P = m*g", "K_P"},
       {"W_Pot1=2", "W_Pot1"},
       {"  h_1 = ", "h_1"},
-      {"_x = y", "_x"},
+      {"_x = y", ""},  // the dialog computes no such formula: one rule for both
       {"a = b = c", "a"},
       {"aσ = 1", "aσ"},
       {"sin(a)/sin(b) = c", ""},
