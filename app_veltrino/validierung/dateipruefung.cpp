@@ -97,6 +97,19 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
     }
     ergebnis.bericht += "\n";
   }
+  // The formulas that hold for numbers in given units, named so that a maintainer sees them all.
+  std::vector<std::string> zahlenwert;
+  for (const Knoten& eintrag : db->formeln) {
+    for (const Knoten& f : eintrag.liste_oder_leer("formeln")) {
+      if (f.ist_abbildung() && trimmen(f.text_oder("zahlenwertgleichung")) == "true")
+        zahlenwert.push_back(eintrag.text_oder("id") + ": " +
+                             std::string(trimmen(f.text_oder("display_text"))));
+    }
+  }
+  if (!zahlenwert.empty()) {
+    ergebnis.bericht += "Als Zahlenwertgleichung markiert (" + ganzzahl_text(zahlenwert.size()) + "):\n";
+    for (const std::string& z : zahlenwert) ergebnis.bericht += "  " + z + "\n";
+  }
   ergebnis.bericht += "Einträge geprüft: " + ganzzahl_text(db->formeln.size()) +
                       ", mit Meldungen: " + ganzzahl_text(betroffen) +
                       ", Warnungen: " + ganzzahl_text(warnungen) + ", Hinweise: " + ganzzahl_text(hinweise) +

@@ -53,14 +53,59 @@ void doppelte_symbole(const Symbolverzeichnis& symbole, std::vector<Meldung>& me
   }
 }
 
-// A `bereich` the dialog cannot read would silently drop nothing: in list order.
+// Does every value of `innen` lie in `aussen`?
+bool liegt_in(const Bereich& innen, const Bereich& aussen) {
+  using Art = Bereich::Art;
+  switch (innen.art) {
+    case Art::Intervall:
+      return aussen.enthaelt(innen.unten) && aussen.enthaelt(innen.oben);
+    case Art::Groesser:
+    case Art::GroesserGleich:
+      if (aussen.art == Art::Groesser)
+        return innen.unten > aussen.unten || (innen.unten == aussen.unten && innen.art == Art::Groesser);
+      return aussen.art == Art::GroesserGleich && innen.unten >= aussen.unten;
+    case Art::Kleiner:
+    case Art::KleinerGleich:
+      if (aussen.art == Art::Kleiner)
+        return innen.unten < aussen.unten || (innen.unten == aussen.unten && innen.art == Art::Kleiner);
+      return aussen.art == Art::KleinerGleich && innen.unten <= aussen.unten;
+  }
+  return false;
+}
+
+// A `bereich` or `ueblich` the dialog cannot read would silently check nothing, and a usual range
+// outside the possible one is a contradiction: in list order.
 void unlesbare_bereiche(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   for (const Knoten& fz : eintrag.liste_oder_leer("formelzeichen")) {
-    const std::string bereich = fz.text_oder("bereich");
-    if (trimmen(bereich).empty() || bereich_lesen(bereich)) continue;
-    meldungen.push_back({Stufe::Warnung, "Symbol '" + std::string(trimmen(fz.text_oder("symbol"))) +
-                                             "': bereich '" + std::string(trimmen(bereich)) +
-                                             "' nicht lesbar (erlaubt: > 0, >= 0, < 0, <= 0 oder a .. b)."});
+    const std::string symbol(trimmen(fz.text_oder("symbol")));
+    std::optional<Bereich> gelesen[2];
+    const char* const SCHLUESSEL[2] = {"bereich", "ueblich"};
+    for (int k = 0; k < 2; ++k) {
+      const std::string text = fz.text_oder(SCHLUESSEL[k]);
+      if (trimmen(text).empty()) continue;
+      gelesen[k] = bereich_lesen(text);
+      if (gelesen[k]) continue;
+      meldungen.push_back(
+          {Stufe::Warnung, "Symbol '" + symbol + "': " + SCHLUESSEL[k] + " '" + std::string(trimmen(text)) +
+                               "' nicht lesbar (erlaubt: > 0, >= 0, < 0, <= 0 oder a .. b)."});
+    }
+    if (const std::string wert(trimmen(fz.text_oder("wert"))); !wert.empty()) {
+      // a constant's value must read as its symbol's unit does in the dialog
+      std::string grund;
+      try {
+        const GeleseneEingabe e = eingabe_lesen(wert, fz.text_oder("einheit"));
+        if (e.dimension_abweichend) grund = e.hinweis;
+      } catch (const Fehler& f) {
+        grund = f.what();
+      }
+      if (!grund.empty())
+        meldungen.push_back(
+            {Stufe::Warnung, "Symbol '" + symbol + "': wert '" + wert + "' nicht lesbar: " + grund});
+    }
+    if (gelesen[0] && gelesen[1] && !liegt_in(*gelesen[1], *gelesen[0])) {
+      meldungen.push_back({Stufe::Warnung, "Symbol '" + symbol + "': ueblich '" + gelesen[1]->text +
+                                               "' liegt nicht im bereich '" + gelesen[0]->text + "'."});
+    }
   }
 }
 
@@ -91,7 +136,7 @@ void falsche_arten(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   const Knoten::Elemente zeichen = eintrag.liste_oder_leer("formelzeichen");
   for (std::size_t i = 0; i < zeichen.size(); ++i) {
     const std::string vorn = "Formelzeichen " + ganzzahl_text(i + 1) + ": ";
-    for (const char* s : {"symbol", "einheit", "beschreibung", "bedeutung", "bereich"})
+    for (const char* s : {"symbol", "einheit", "beschreibung", "bedeutung", "bereich", "ueblich", "wert"})
       falsche_art(zeichen[i], s, false, vorn, meldungen);
   }
 }

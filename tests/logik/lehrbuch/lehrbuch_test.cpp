@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,13 +113,14 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
         continue;
       }
       const Symbolangaben angaben = symbol_angaben(zeichen, var);
-      felder.push_back({var, it->second, angaben.einheit, angaben.bereich});
+      felder.push_back({var, it->second, angaben.einheit, angaben.bereich, angaben.ueblich});
     }
     if (!vollstaendig) continue;
     FormelEngine engine(adapter->engine_dict);
     const Symbolangaben ziel = symbol_angaben(zeichen, b.gesucht);
     const std::string& einheit = ziel.einheit;
-    Laufergebnis lauf = berechnen(engine, b.gesucht, felder, einheit, ziel.bereich);
+    const bool zahlenwert = trimmen(formel->text_oder("zahlenwertgleichung")) == "true";
+    Laufergebnis lauf = berechnen(engine, b.gesucht, felder, einheit, ziel.bereich, zahlenwert);
     if (!lauf.ergebnis) {
       ADD_FAILURE() << "kein Ergebnis; Umgestellt: " << (lauf.umgestellt ? lauf.umgestellt->text : "");
       continue;
@@ -150,6 +152,31 @@ TEST(Lehrbuch, AlleBeispieleStimmen) {
     ++geprueft;
   }
   EXPECT_EQ(geprueft, static_cast<int>(eintraege.size()));
+}
+
+}  // namespace
+}  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// A formula that holds only for numbers in given units is easy to get wrong: each has an example.
+TEST(Lehrbuch, JedeZahlenwertgleichungHatEinBeispiel) {
+  const std::filesystem::path datei = std::filesystem::path(VELTRINO_TEST_DATEN) / "lehrbuch_beispiele.yaml";
+  FormelDB db(std::filesystem::path(VELTRINO_QUELL_DATEN) / "formeln.yaml");
+  std::set<std::pair<std::string, std::string>> beispiele;
+  for (const Knoten& e : formeldatei_lesen(formeldatei_einlesen(datei, datei.string())))
+    beispiele.emplace(e.text_oder("id"), e.text_oder("formel"));
+  int markiert = 0;
+  for (const Knoten& eintrag : db.formeln) {
+    for (const Knoten& f : eintrag.liste_oder_leer("formeln")) {
+      if (trimmen(f.text_oder("zahlenwertgleichung")) != "true") continue;
+      ++markiert;
+      EXPECT_TRUE(beispiele.contains({eintrag.text_oder("id"), f.text_oder("display_text")}))
+          << eintrag.text_oder("id") << ": " << f.text_oder("display_text");
+    }
+  }
+  EXPECT_GT(markiert, 0);
 }
 
 }  // namespace
