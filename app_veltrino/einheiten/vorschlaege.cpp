@@ -72,7 +72,7 @@ std::vector<std::string> einheiten_vorschlaege(std::string_view symbol_einheit, 
   std::vector<std::string> liste;
   if (!eigene.empty()) liste.push_back(eigene);
   const std::optional<Menge> ziel = lesen(eigene.empty() ? "1" : eigene);
-  if (!ziel || eigene == "1" || eigene.empty()) return liste;
+  if (!ziel || eigene == "1" || eigene.empty() || ist_haerteskala(eigene)) return liste;
 
   std::vector<std::pair<double, std::string>> gleich;  // factor, text
   auto pruefen = [&](std::string text) {

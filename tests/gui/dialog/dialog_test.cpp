@@ -389,6 +389,53 @@ class DialogTest : public QObject {
     QCOMPARE(farbe(verworfen), QStringLiteral("#888888"));
   }
 
+  // Tab walks the target, the fields top to bottom, Berechnen, the copy buttons and Schließen.
+  void tab_reihenfolge() {
+    rechnen("V = l*b*h", nullptr,
+            {{"l", QStringLiteral("2")}, {"b", QStringLiteral("3")}, {"h", QStringLiteral("4")}});
+    feld("l")->setFocus();
+    QWidget* erwartet[] = {feld("b"),
+                           feld("h"),
+                           knopf(QStringLiteral("Berechnen")),
+                           knopf(QStringLiteral("Kopieren")),
+                           knopf(QStringLiteral("Rechenweg kopieren")),
+                           knopf(QStringLiteral("Schließen"))};
+    for (QWidget* w : erwartet) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    feld("l")->setFocus();
+    QTest::keyClick(feld("l"), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), auswahl());
+  }
+
+  // A value outside what the quantity can be stops the run, red, in the field and the result; one
+  // outside its usual range computes with an orange hint. A constant starts filled, grey italic.
+  void bereich_und_konstante() {
+    QVERIFY(oeffnen("F_G = m*g"));
+    QCOMPARE(feld("g")->text(), QStringLiteral("9,80665 m/s^2"));
+    QVERIFY(feld("g")->font().italic());
+    QCOMPARE(hinweis("g")->text(), QStringLiteral("Konstante"));
+    tippen("m", QStringLiteral("-2"));
+    QTest::keyClick(feld("m"), Qt::Key_Return);
+    const QString text = QStringLiteral("'-2' liegt außerhalb des möglichen Bereichs > 0 für 'm'.");
+    QCOMPARE(ergebnis()->text(), text);
+    QCOMPARE(farbe(ergebnis()), QStringLiteral("#cc0000"));
+    QCOMPARE(hinweis("m")->text(), text);
+    QVERIFY(!dialog_->findChild<QPushButton*>(QStringLiteral("knopf_kopieren"))->isEnabled());
+    feld("m")->selectAll();
+    QTest::keyClicks(feld("m"), QStringLiteral("2000"));
+    QTest::keyClick(feld("m"), Qt::Key_Return);
+    QVERIFY2(ergebnis()->text().startsWith(QStringLiteral("Ergebnis:  F_G = 19 613.3 N")),
+             qPrintable(ergebnis()->text()));
+    QCOMPARE(farbe(hinweis("m")), QStringLiteral("#cc8800"));
+    QVERIFY(hinweis("m")->text().endsWith(QStringLiteral("außerhalb des üblichen Bereichs 0 … 1000")));
+    // an edited constant is an ordinary value
+    feld("g")->selectAll();
+    QTest::keyClicks(feld("g"), QStringLiteral("9,81"));
+    QVERIFY(!feld("g")->font().italic());
+  }
+
   void veraltet_grau() {
     rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
     QCOMPARE(farbe(ergebnis()), QStringLiteral("#6d4aff"));

@@ -576,3 +576,227 @@ TEST(LaufKorrekturen, ZieleinheitMitRechenfehler) {
 
 }  // namespace
 }  // namespace veltrino
+
+namespace veltrino {
+namespace {
+
+// The second round of mends: each case a number that looked right and was not, or a hint too faint
+// to stop a wrong one. The result label with "{0}" for the rearranged formula, the orange warning
+// beneath it, and the hint of one field.
+TEST(LaufKorrekturen, KeineFalscheZahlZweiteRunde) {
+  struct Fall {
+    const char* name;
+    const char* display_text;
+    const char* ausdruck;
+    const char* ziel;
+    std::vector<Eingabefeld> felder;
+    const char* ziel_einheit;
+    bool zahlenwertgleichung;
+    std::string ergebnis;
+    const char* farbe;
+    std::string warnung;
+    const char* feld;  // the field whose hint is checked; nullptr for none
+    Anzeige hinweis;
+  };
+  const char* const DL = "Delta_l = l_0*alpha*(theta_2 - theta_1)";
+  const char* const DL_AUSDRUCK = "l_0*alpha*(theta_2 - theta_1)";
+  const std::vector<Eingabefeld> dl_felder = {{"l_0", "1000", "mm"},
+                                              {"alpha", "12e-6", "1/K"},
+                                              {"theta_2", "100", "°C"},
+                                              {"theta_1", "293,15 K", "°C"}};
+  const Fall faelle[] = {
+      {"K in ein °C-Feld: mit dem Versatz",
+       DL,
+       DL_AUSDRUCK,
+       "Delta_l",
+       dl_felder,
+       "mm",
+       false,
+       "Ergebnis:  Δl = 0.96 mm   ({0})\nϑ₁: Absolute Temperatur: 293,15 K → 20 °C umgerechnet.",
+       AKZENT,
+       "",
+       "theta_1",
+       {"Absolute Temperatur: 293,15 K → 20 °C umgerechnet.", "#2ca444"}},
+      {"°C-Feld unter dem absoluten Nullpunkt",
+       DL,
+       DL_AUSDRUCK,
+       "Delta_l",
+       {{"l_0", "1000", "mm"},
+        {"alpha", "12e-6", "1/K"},
+        {"theta_2", "100", "°C"},
+        {"theta_1", "-300 °C", "°C"}},
+       "mm",
+       false,
+       "'-300 °C' ist keine gültige Eingabe für 'ϑ₁'!",
+       FEHLER,
+       "",
+       "theta_1",
+       {"Temperatur unter dem absoluten Nullpunkt (−273,15 °C): '-300 °C'", FEHLER}},
+      {"Ergebnis in einem absoluten °C-Feld",
+       "theta_2 = theta_1 + Delta_T",
+       "theta_1 + Delta_T",
+       "theta_2",
+       {{"theta_1", "293,15 K", "°C"}, {"Delta_T", "5 K", "°C"}},
+       "°C",
+       false,
+       "Ergebnis:  ϑ₂ = 25 °C   ({0})\nϑ₁: Absolute Temperatur: 293,15 K → 20 °C umgerechnet.",
+       AKZENT,
+       "",
+       "Delta_T",
+       {"", "#888888"}},
+      {"Differenz in °C: K ohne Versatz",
+       "Q = m*c*Delta_T",
+       "m*c*Delta_T",
+       "Q",
+       {{"m", "2", "kg"}, {"c", "500", "J/(kg*K)"}, {"Delta_T", "10 K", "°C"}},
+       "J",
+       false,
+       "Ergebnis:  Q = 10 000 J   ({0})",
+       AKZENT,
+       "",
+       nullptr,
+       {}},
+      {"außerhalb des möglichen Bereichs: kein Ergebnis",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1500", "N"}, {"S_0", "-100", "mm^2", "> 0"}},
+       "N/mm^2",
+       false,
+       "'-100' liegt außerhalb des möglichen Bereichs > 0 für 'S₀'.",
+       FEHLER,
+       "",
+       "S_0",
+       {"'-100' liegt außerhalb des möglichen Bereichs > 0 für 'S₀'.", FEHLER}},
+      {"außerhalb des üblichen Bereichs: rechnet, orange",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1500", "N"}, {"S_0", "10000", "mm^2", "> 0", "1 .. 1000"}},
+       "N/mm^2",
+       false,
+       "Ergebnis:  σ_z = 0.15 N/mm^2   ({0})",
+       AKZENT,
+       "",
+       "S_0",
+       {"Einheit [mm^2] aus der Formelzeichen-Tabelle übernommen.\naußerhalb des üblichen Bereichs 1 … 1000",
+        ERSATZ}},
+      {"Tausenderpunkt: gelesen, aber nicht zu übersehen",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1.500", "N"}, {"S_0", "10", "mm^2"}},
+       "N/mm^2",
+       false,
+       "Ergebnis:  σ_z = 0.15 N/mm^2   ({0})",
+       AKZENT,
+       "F: '1.500' als 1,5 gelesen – für 1500 ohne Punkt schreiben.",
+       nullptr,
+       {}},
+      {"0.125 ist kein Tausenderpunkt",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "0.125 kN", "N"}, {"S_0", "10", "mm^2"}},
+       "N/mm^2",
+       false,
+       "Ergebnis:  σ_z = 12.5 N/mm^2   ({0})",
+       AKZENT,
+       "",
+       nullptr,
+       {}},
+      {"Zahl zu klein",
+       "Delta_l = l_0*alpha*Delta_T",
+       "l_0*alpha*Delta_T",
+       "Delta_l",
+       {{"l_0", "1000", "mm"}, {"alpha", "1e-400", "1/K"}, {"Delta_T", "10", "K"}},
+       "mm",
+       false,
+       "'1e-400' ist keine gültige Eingabe für 'α'!",
+       FEHLER,
+       "",
+       "alpha",
+       {"Zahl zu klein: '1e-400'", FEHLER}},
+      {"Ergebnis unterläuft",
+       "sigma_z = F/S_0",
+       "F/S_0",
+       "sigma_z",
+       {{"F", "1e-200", "N"}, {"S_0", "1e200", "mm^2"}},
+       "N/mm^2",
+       false,
+       "Fehler: Zahlenunterlauf: das Ergebnis liegt außerhalb des Zahlenbereichs",
+       FEHLER,
+       "",
+       nullptr,
+       {}},
+      {"eine echte Null bleibt ein Ergebnis",
+       "x = a - b",
+       "a - b",
+       "x",
+       {{"a", "2", "m"}, {"b", "2", "m"}},
+       "m",
+       false,
+       "Ergebnis:  x = 0 m   ({0})",
+       AKZENT,
+       "",
+       nullptr,
+       {}},
+      {"Härte als Zahlenwertgleichung",
+       "HBW = 0.102*F/A",
+       "0.102*F/A",
+       "HBW",
+       {{"F", "29,42 kN", "N"}, {"A", "1,286 cm^2", "mm^2"}},
+       "HBW",
+       true,
+       "Ergebnis:  HBW = 23.334681 HBW   ({0})",
+       AKZENT,
+       "",
+       nullptr,
+       {}},
+      {"Andrews in Masse-%",
+       "M_s = 539 - 423*C - 30.4*Mn",
+       "539 - 423*C - 30.4*Mn",
+       "M_s",
+       {{"C", "0,4", "%"}, {"Mn", "0,8 %", "%"}},
+       "°C",
+       true,
+       "Ergebnis:  M_s = 345.48 °C   ({0})",
+       AKZENT,
+       "",
+       nullptr,
+       {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    FormelEngine engine = engine_fuer(f.display_text, f.ausdruck);
+    const Laufergebnis lauf = berechnen(engine, f.ziel, f.felder, f.ziel_einheit, "", f.zahlenwertgleichung);
+    ASSERT_TRUE(lauf.ergebnis.has_value());
+    EXPECT_EQ(lauf.ergebnis->text, eingesetzt(f.ergebnis, umgestellte(lauf)));
+    EXPECT_EQ(lauf.ergebnis->farbe, f.farbe);
+    EXPECT_EQ(lauf.warnung ? lauf.warnung->text : "", f.warnung);
+    if (!f.feld) continue;
+    bool gefunden = false;
+    for (const auto& [var, anzeige] : lauf.hinweise) {
+      if (var != f.feld) continue;
+      gefunden = true;
+      EXPECT_EQ(anzeige, f.hinweis);
+    }
+    EXPECT_TRUE(gefunden) << f.feld;
+  }
+}
+
+// ln and lg are written as such wherever a formula is shown, and read in expressions.
+TEST(LaufKorrekturen, LnUndLg) {
+  FormelEngine engine = engine_fuer("P = T*(C + lg(t/t_0))", "T*(C + lg(t/t_0))");
+  const Laufergebnis lauf =
+      berechnen(engine, "t", {{"P", "20000", ""}, {"T", "1000", ""}, {"C", "18", ""}, {"t_0", "1", ""}}, "");
+  ASSERT_TRUE(lauf.umgestellt && lauf.ergebnis);
+  EXPECT_EQ(lauf.umgestellt->text, "Umgestellt:  t = exp((P/T - C)·ln(10))·t₀");
+  EXPECT_THAT(lauf.ergebnis->text, StartsWith("Ergebnis:  t = 100 "));
+  FormelEngine natuerlich = engine_fuer("x = ln(y)", "ln(y)");
+  const Laufergebnis y = berechnen(natuerlich, "x", {{"y", "1", ""}}, "");
+  EXPECT_EQ(y.umgestellt->text, "Umgestellt:  x = ln(y)");
+}
+
+}  // namespace
+}  // namespace veltrino

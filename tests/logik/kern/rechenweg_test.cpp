@@ -22,11 +22,11 @@ namespace {
 
 Auswertung auswerten(const std::string& display_text, const std::string& ausdruck, const std::string& ziel,
                      const std::vector<Eingabefeld>& felder, const std::string& ziel_einheit,
-                     const std::string& ziel_bereich = "") {
+                     const std::string& ziel_bereich = "", bool zahlenwertgleichung = false) {
   const std::optional<AdapterErgebnis> adapter = berechnung_vorbereiten(display_text, ausdruck);
   if (!adapter) throw std::runtime_error("nicht berechenbar: " + display_text);
   const FormelEngine engine(adapter->engine_dict);
-  Laufergebnis lauf = berechnen(engine, ziel, felder, ziel_einheit, ziel_bereich);
+  Laufergebnis lauf = berechnen(engine, ziel, felder, ziel_einheit, ziel_bereich, zahlenwertgleichung);
   if (!lauf.auswertung)
     throw std::runtime_error("kein Ergebnis: " + (lauf.ergebnis ? lauf.ergebnis->text : ""));
   return *lauf.auswertung;
@@ -132,6 +132,34 @@ TEST(Rechenweg, CelsiusEingabeErscheintUmgerechnet) {
   EXPECT_EQ(wege[0].back().gleichung, "E = 1 746,3 J");
 }
 
+// An absolute temperature in °C: a kelvin value typed there appears converted, and a result in °C
+// converts to K with the offset; every line still holds.
+TEST(Rechenweg, AbsoluteTemperaturInCelsius) {
+  const Auswertung a = auswerten("theta_2 = theta_1 + Delta_T", "theta_1 + Delta_T", "theta_2",
+                                 {{"theta_1", "293,15 K", "°C"}, {"Delta_T", "5 K", "°C"}}, "°C");
+  const std::vector<Rechenweg> wege = rechenwege(a);
+  ASSERT_EQ(wege.size(), 1u);
+  EXPECT_EQ(wege[0][wege[0].size() - 2].gleichung, "ϑ₂ = (5 °C) + (20 °C)");
+  EXPECT_EQ(wege[0].back().gleichung, "ϑ₂ = 25 °C");
+  pruefe_zeilen(a, wege);
+  EXPECT_EQ(ergebnis_anzeigen(a, "K")->ergebnis.text.rfind("Ergebnis:  ϑ₂ = 298.15 K", 0), 0u);
+  EXPECT_EQ(rechenwege(a, "K")[0].back().gleichung, "ϑ₂ = 298,15 K");
+  pruefe_zeilen(a, rechenwege(a, "K"));
+}
+
+// A Zahlenwertgleichung says in which units it holds, first, and puts in bare numbers.
+TEST(Rechenweg, Zahlenwertgleichung) {
+  const Auswertung a = auswerten("HBW = 0.102*F/A", "0.102*F/A", "HBW",
+                                 {{"F", "29,42 kN", "N"}, {"A", "128,6", "mm^2"}}, "HBW", "", true);
+  const std::vector<Rechenweg> wege = rechenwege(a);
+  ASSERT_EQ(wege.size(), 1u);
+  EXPECT_EQ(wege[0].front().gleichung, "Zahlenwertgleichung: F in N, A in mm²");
+  EXPECT_EQ(wege[0][wege[0].size() - 2].gleichung, "HBW = 0,102·29 420/128,6");
+  EXPECT_EQ(wege[0].back().gleichung, "HBW = 23,334681 HBW");
+  pruefe_zeilen(a, wege);
+  EXPECT_EQ(einheiten_vorschlaege("HBW", false), std::vector<std::string>{"HBW"});  // no stress units
+}
+
 TEST(Rechenweg, ErsatzwegOhneUmstellung) {
   const Auswertung a =
       auswerten("z = Abs(x) + y", "Abs(x) + y", "y", {{"x", "-3", "mm"}, {"z", "10", "mm"}}, "mm");
@@ -207,6 +235,7 @@ TEST(Ergebniseinheit, Vorschlaege) {
   for (const char* e : {"kJ", "N·m"}) EXPECT_TRUE(enthaelt(energie, e)) << e;
   EXPECT_TRUE(enthaelt(einheiten_vorschlaege("K", true), "°C"));
   EXPECT_FALSE(enthaelt(einheiten_vorschlaege("K", false), "°C"));
+  EXPECT_TRUE(enthaelt(einheiten_vorschlaege("°C", false), "K"));
 }
 
 }  // namespace
