@@ -26,11 +26,13 @@ if(TARGET veltrino-pruefen)
   pruefen_test(leer RC 0 ARGUMENTE "${_pd}/leer.yaml"
                AUS_MUSTER "^Einträge geprüft: 0, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n$")
   pruefen_test(meldungen RC 1 ARGUMENTE "${_pd}/meldungen.yaml" AUS_DATEI "${_pd}/meldungen.erwartet")
-  pruefen_test(ohne_loesbar RC 0 ARGUMENTE "${_pd}/loesbar.yaml"
-               AUS_MUSTER "^Einträge geprüft: 1, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n$")
+  # A left side that is no name: the same rule as the dialog's, with or without --loesbar.
+  set(_kein_name "  warnung: Formel 3: links vom '=' steht kein gültiger Variablenname \\('σ = F/A'\\) – die Formel ist nicht berechenbar\\.\n")
+  pruefen_test(ohne_loesbar RC 1 ARGUMENTE "${_pd}/loesbar.yaml"
+               AUS_MUSTER "^Eintrag 1: Mechanik/Zug \\(id: zug\\)\n${_kein_name}\nEinträge geprüft: 1, mit Meldungen: 1, Warnungen: 1, Hinweise: 0\n$")
   pruefen_test(loesbar RC 1 ARGUMENTE "--loesbar|${_pd}/loesbar.yaml"
-               AUS_MUSTER "^Eintrag 1: Mechanik/Zug \\(id: zug\\)\n  hinweis: Formel 2, Variable 'x': [^\n]+\n  hinweis: Formel 3: keine Berechnung möglich – links vom '=' steht kein gültiger Variablenname\\.\n\nEinträge geprüft: 1, mit Meldungen: 1, Warnungen: 0, Hinweise: 2\n$")
-  pruefen_test(loesbar_nach_datei RC 1 ARGUMENTE "${_pd}/loesbar.yaml|--loesbar" AUS_MUSTER "Hinweise: 2\n$")
+               AUS_MUSTER "^Eintrag 1: Mechanik/Zug \\(id: zug\\)\n${_kein_name}  hinweis: Formel 2, Variable 'x': [^\n]+\n\nEinträge geprüft: 1, mit Meldungen: 1, Warnungen: 1, Hinweise: 1\n$")
+  pruefen_test(loesbar_nach_datei RC 1 ARGUMENTE "${_pd}/loesbar.yaml|--loesbar" AUS_MUSTER "Hinweise: 1\n$")
 
   # Sketches in bilder/ beside the file that the program will not show (a pipe is made by the
   # logic test of pruefe_bilddateien; it cannot be committed).

@@ -26,13 +26,7 @@ void pruefe_formel(const Knoten& frm, const std::string& nr, std::vector<Meldung
     meldungen.push_back({Stufe::Hinweis, nr + ": sympy_expression nicht parsebar: " + e.what()});
     return;
   }
-  if (!erg) {
-    if (display.find('=') != std::string::npos) {
-      meldungen.push_back({Stufe::Hinweis, nr + ": keine Berechnung möglich – links vom '=' steht kein "
-                                                "gültiger Variablenname."});
-    }
-    return;
-  }
+  if (!erg) return;  // no result variable: the entry check says so
 
   std::optional<FormelEngine> engine;
   try {

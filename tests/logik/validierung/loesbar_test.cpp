@@ -12,9 +12,6 @@ namespace {
 
 using namespace test;
 
-const std::string kKeineBerechnung =
-    ": keine Berechnung möglich – links vom '=' steht kein gültiger Variablenname.";
-
 TEST(Loesbarkeit, MeldungenJeFormel) {
   struct Fall {
     const char* name;
@@ -33,14 +30,14 @@ TEST(Loesbarkeit, MeldungenJeFormel) {
       {"Ausdruck nicht lesbar",
        "formeln: [{display_text: y = a +* b, sympy_expression: a +* b}]",
        {"Formel 1: sympy_expression nicht parsebar: "}},
-      {"links vom '=' kein Name, Nummer zählt Listeneinträge ohne Abbildung",
+      {"links vom '=' kein Name: das meldet Stufe 0, nach derselben Regel wie der Dialog",
        R"(
 formeln:
   - y = x
   - {display_text: σ = F/A, sympy_expression: F/A}
   - {display_text: _r = x, sympy_expression: x}
 )",
-       {"Formel 2" + kKeineBerechnung, "Formel 3" + kKeineBerechnung}},
+       {}},
       {"ohne '=' oder ohne Ausdruck nichts (das meldet Stufe 0)",
        R"(
 formeln:
