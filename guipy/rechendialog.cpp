@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "diagramm_fenster.h"
 #include "einheiten/einheiten.h"
 #include "einheiten/vorschlaege.h"
 #include "kern/rechenweg.h"
@@ -224,7 +225,11 @@ void RechenDialog::rechenweg_aufbauen(QVBoxLayout* layout) {
   knopf_kopieren->setToolTip(QStringLiteral("Ergebnis kopieren (Strg+Umschalt+C)"));
   knopf_rechenweg_kopieren = new QPushButton(QStringLiteral("Rechenweg kopieren"));
   knopf_rechenweg_kopieren->setObjectName(QStringLiteral("knopf_rechenweg_kopieren"));
-  for (QPushButton* knopf : {knopf_kopieren, knopf_rechenweg_kopieren}) {
+  knopf_diagramm = new QPushButton(QStringLiteral("Diagramm …"));
+  knopf_diagramm->setObjectName(QStringLiteral("knopf_diagramm"));
+  knopf_diagramm->setToolTip(
+      QStringLiteral("Eine Eingabe über einen Bereich ändern: Diagramm und Wertetabelle"));
+  for (QPushButton* knopf : {knopf_kopieren, knopf_rechenweg_kopieren, knopf_diagramm}) {
     knopf->setAutoDefault(false);
     knopf->setEnabled(false);
   }
@@ -235,6 +240,8 @@ void RechenDialog::rechenweg_aufbauen(QVBoxLayout* layout) {
   zeile->addWidget(knopf_kopieren);
   zeile->addSpacing(6);
   zeile->addWidget(knopf_rechenweg_kopieren);
+  zeile->addSpacing(6);
+  zeile->addWidget(knopf_diagramm);
   layout->addLayout(zeile);
 
   rechenweg_text = new QTextBrowser;
@@ -250,6 +257,7 @@ void RechenDialog::rechenweg_aufbauen(QVBoxLayout* layout) {
   });
   connect(knopf_kopieren, &QPushButton::clicked, this, [this] { ergebnis_kopieren(); });
   connect(knopf_rechenweg_kopieren, &QPushButton::clicked, this, [this] { rechenweg_kopieren(); });
+  connect(knopf_diagramm, &QPushButton::clicked, this, [this] { diagramm_oeffnen(); });
   auto* kuerzel = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
   connect(kuerzel, &QShortcut::activated, this, [this] { ergebnis_kopieren(); });
 }
@@ -273,11 +281,21 @@ void RechenDialog::rechenweg_zeigen() {
   rechenweg_text->setVisible(da && *rechenweg_zeigen_);
   knopf_rechenweg_kopieren->setEnabled(da);
   knopf_kopieren->setEnabled(da);
+  knopf_diagramm->setEnabled(da && !auswertung_->felder.empty());
   if (!da) {
     rechenweg_text->clear();
     return;
   }
   rechenweg_text->setHtml(qt(rechenweg_html(rechenwege(*auswertung_, gezeigte_einheit_))));
+}
+
+DiagrammFenster* RechenDialog::diagramm_oeffnen() {
+  if (!auswertung_ || auswertung_->gezeigt.empty() || auswertung_->felder.empty()) return nullptr;
+  auto* fenster = new DiagrammFenster(this, engine_, *auswertung_);
+  fenster->setAttribute(Qt::WA_DeleteOnClose);
+  fenster->setWindowModality(Qt::WindowModal);
+  fenster->show();
+  return fenster;
 }
 
 void RechenDialog::ergebnis_kopieren() {
@@ -448,6 +466,7 @@ void RechenDialog::veraltet() {
   ergebnis_einheit->setEnabled(false);
   knopf_kopieren->setEnabled(false);
   knopf_rechenweg_kopieren->setEnabled(false);
+  knopf_diagramm->setEnabled(false);
   QPalette grau = rechenweg_text->palette();
   grau.setColor(QPalette::Text, farbe(FARBE_VERALTET));
   rechenweg_text->setPalette(grau);

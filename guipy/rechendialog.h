@@ -25,6 +25,8 @@ class QVBoxLayout;
 
 namespace veltrino {
 
+class DiagrammFenster;
+
 class RechenDialog : public QDialog {
   Q_OBJECT
 
@@ -62,9 +64,12 @@ class RechenDialog : public QDialog {
   QTextBrowser* rechenweg_text = nullptr;
   QPushButton* knopf_kopieren = nullptr;
   QPushButton* knopf_rechenweg_kopieren = nullptr;
+  QPushButton* knopf_diagramm = nullptr;  // the diagram over one input, once a run has succeeded
 
   // The result line ("σ_z = 150 N/mm²") and the worked solution (plain text and HTML) to the clipboard.
   void ergebnis_kopieren();
+  // The diagram window over the last run; nullptr without a result.
+  DiagrammFenster* diagramm_oeffnen();
   void rechenweg_kopieren();
 
  private:

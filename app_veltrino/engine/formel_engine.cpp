@@ -211,6 +211,16 @@ numeric genau(double x) {
 
 }  // namespace
 
+std::optional<double> FormelEngine::auswerten(const Ausdruck& loesung,
+                                              const std::map<std::string, double>& werte) const {
+  if (!loesung.d_) return std::nullopt;
+  const algebra::Aufgabe& aufgabe = *loesung.d_->aufgabe;
+  const std::optional<double> w =
+      reeller_wert(aufgabe, loesung.d_->wert, belegung(aufgabe.symbole, werte), 1e-9);
+  if (!w || !std::isfinite(*w)) return std::nullopt;
+  return w;
+}
+
 bool FormelEngine::unterlauf(const Ausdruck& loesung, const std::map<std::string, double>& werte) const {
   if (!loesung.d_) return false;
   const algebra::Aufgabe& aufgabe = *loesung.d_->aufgabe;

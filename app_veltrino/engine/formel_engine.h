@@ -68,6 +68,10 @@ class FormelEngine {
   // true root.
   bool erfuellt(const std::string& gesuchte_variable, double wert,
                 const std::map<std::string, double>& werte) const;
+  // The real value of one solution that symbolisch_loesen_alle gave, for `werte` (SI base values,
+  // or bare numbers), without solving again; nullopt where it has none (complex, undefined, or a
+  // root that does not satisfy the equation as set up).
+  std::optional<double> auswerten(const Ausdruck& loesung, const std::map<std::string, double>& werte) const;
   // Does the solution, evaluated exactly for `werte`, have a magnitude that is not 0 but below the
   // smallest normal double, so that a double gives 0 or loses its digits?
   bool unterlauf(const Ausdruck& loesung, const std::map<std::string, double>& werte) const;
