@@ -107,8 +107,12 @@ std::string platzhalter(std::size_t k) {
 
 // The rearranged formula with every input's value put in: display and parser form.
 Rechenzeile eingesetzte_zeile(const Auswertung& a, const std::string& loesung) {
+  // A Zahlenwertgleichung puts in bare numbers, each already in its symbol's unit (the first line
+  // of the worked solution names the units): shown as numbers, 0,42 for "0,42 %" and not 42 %.
   std::map<std::string, std::string> einheiten;
-  for (const Eingabefeld& f : a.felder) einheiten[f.var] = f.einheit;
+  if (!a.zahlenwertgleichung) {
+    for (const Eingabefeld& f : a.felder) einheiten[f.var] = f.einheit;
+  }
   std::string mit_platz, pruef;
   std::vector<std::pair<std::string, Eingesetzt>> werte;  // placeholder, value
   for (std::size_t i = 0; i < loesung.size();) {

@@ -19,6 +19,10 @@ inline void pruefe_zeilen(const Auswertung& a, const std::vector<Rechenweg>& weg
   for (std::size_t k = 0; k < wege.size(); ++k) {
     VarMengen mengen = a.eingaben;
     mengen.insert_or_assign(a.ziel, a.gezeigt[k].menge);
+    // A Zahlenwertgleichung holds for bare numbers: the target as the number of its result line,
+    // which the line itself shows in the target's unit.
+    if (a.zahlenwertgleichung && !wege[k].empty())
+      mengen.insert_or_assign(a.ziel, menge_aus_string(wege[k].back().pruef_rechts, {}));
     for (const Rechenzeile& z : wege[k]) {
       if (z.pruef_links.empty()) continue;
       // The quantity parser evaluates no case functions; those lines hold by the engine's own check.

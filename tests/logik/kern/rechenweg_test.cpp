@@ -160,6 +160,22 @@ TEST(Rechenweg, Zahlenwertgleichung) {
   EXPECT_EQ(einheiten_vorschlaege("HBW", false), std::vector<std::string>{"HBW"});  // no stress units
 }
 
+// A Zahlenwertgleichung puts in the numbers in the symbols' units: a content typed as "0,42 %" is
+// 0,42 in the line with the values, and no 42 % (the percent sign would read as a factor 1/100).
+TEST(Rechenweg, ZahlenwertgleichungSetztZahlenEin) {
+  const std::optional<AdapterErgebnis> adapter = berechnung_vorbereiten("M_s = 539 - 423*C", "539 - 423*C");
+  ASSERT_TRUE(adapter.has_value());
+  const FormelEngine engine(adapter->engine_dict);
+  const Laufergebnis lauf = berechnen(engine, "M_s", {{"C", "0,42 %", "%"}}, "°C", "", true);
+  ASSERT_TRUE(lauf.auswertung.has_value());
+  const std::vector<Rechenweg> wege = rechenwege(*lauf.auswertung);
+  ASSERT_EQ(wege.size(), 1u);
+  EXPECT_EQ(gleichungen(wege[0]),
+            (std::vector<std::string>{"Zahlenwertgleichung: M_s in °C, C in %", "M_s = 539 − 423·C",
+                                      "M_s = 539 − 423·0,42", "M_s = 361,34 °C"}));
+  pruefe_zeilen(*lauf.auswertung, wege);
+}
+
 TEST(Rechenweg, ErsatzwegOhneUmstellung) {
   const Auswertung a =
       auswerten("z = Abs(x) + y", "Abs(x) + y", "y", {{"x", "-3", "mm"}, {"z", "10", "mm"}}, "mm");
