@@ -209,7 +209,9 @@ bool DiagrammFenster::zeichnen() {
 void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
   auto* chart = new QChart;
   chart->setLocalizeNumbers(true);
-  chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  QLocale deutsch(QLocale::German, QLocale::Germany);
+  deutsch.setNumberOptions(QLocale::OmitGroupSeparator);  // 1.250 would read as one thousand two hundred fifty
+  chart->setLocale(deutsch);
   chart->legend()->setVisible(t.kurven.size() > 1 || !t.punkte_des_laufs.empty());
   chart->legend()->setAlignment(Qt::AlignBottom);
 
@@ -227,21 +229,21 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
   if (t.logarithmisch) {
     auto* achse = new QLogValueAxis;
     achse->setBase(10);
-    achse->setLabelFormat(QStringLiteral("%g"));
+    achse->setLabelFormat(QStringLiteral("%.6g"));
     x_achse = achse;
   } else {
     auto* achse = new QValueAxis;
-    achse->setLabelFormat(QStringLiteral("%g"));
+    achse->setLabelFormat(QStringLiteral("%.6g"));
     x_achse = achse;
   }
   if (log_y) {
     auto* achse = new QLogValueAxis;
     achse->setBase(10);
-    achse->setLabelFormat(QStringLiteral("%g"));
+    achse->setLabelFormat(QStringLiteral("%.6g"));
     y_achse = achse;
   } else {
     auto* achse = new QValueAxis;
-    achse->setLabelFormat(QStringLiteral("%g"));
+    achse->setLabelFormat(QStringLiteral("%.6g"));
     y_achse = achse;
   }
   x_achse->setTitleText(achsentitel(t.x, t.x_einheit));
@@ -313,6 +315,9 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
       const double rand = (y_max - y_min) * 0.05;
       y_achse->setRange(y_min - rand, y_max + rand);
     }
+  }
+  for (QAbstractAxis* achse : {x_achse, y_achse}) {
+    if (auto* linear = qobject_cast<QValueAxis*>(achse)) linear->applyNiceNumbers();
   }
   ansicht_->setChart(chart);
 }

@@ -12,6 +12,11 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QAbstractAxis>
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -455,6 +460,50 @@ class DialogTest : public QObject {
 
   // The worked solution below the result, the result in another unit without solving again, and
   // the copies for the report.
+  // The diagram over one input: axes labelled with the typeset names and units, one curve, the run's
+  // point, the value table, and a hint instead of an empty chart.
+  void diagramm() {
+    rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
+    auto* knopf_diagramm = dialog_->findChild<QPushButton*>(QStringLiteral("knopf_diagramm"));
+    QVERIFY(knopf_diagramm->isEnabled());
+    QTest::mouseClick(knopf_diagramm, Qt::LeftButton);
+    auto* fenster = dialog_->findChild<QDialog*>(QStringLiteral("diagramm"));
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    auto* x = fenster->findChild<QComboBox*>(QStringLiteral("diagramm_x"));
+    QCOMPARE(x->currentData().toString(), QStringLiteral("F"));
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("diagramm_von"))->text(), QStringLiteral("0,75"));
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("diagramm_bis"))->text(), QStringLiteral("3"));
+    auto* ansicht = fenster->findChild<QChartView*>(QStringLiteral("diagramm_ansicht"));
+    QVERIFY(ansicht && ansicht->chart());
+    const QList<QAbstractAxis*> achsen = ansicht->chart()->axes();
+    QCOMPARE(achsen.size(), 2);
+    QCOMPARE(achsen[0]->titleText(), QStringLiteral("F in kN"));
+    QCOMPARE(achsen[1]->titleText(), QStringLiteral("σ in N/mm²"));
+    int linien = 0, punkte = 0;
+    for (QAbstractSeries* reihe : ansicht->chart()->series()) {
+      if (auto* l = qobject_cast<QLineSeries*>(reihe); l && reihe->type() == QAbstractSeries::SeriesTypeLine) {
+        ++linien;
+        QCOMPARE(l->count(), 200);
+        QCOMPARE(l->at(0), QPointF(0.75, 75));
+      }
+      if (reihe->type() == QAbstractSeries::SeriesTypeScatter) punkte += qobject_cast<QScatterSeries*>(reihe)->count();
+    }
+    QCOMPARE(linien, 1);
+    QCOMPARE(punkte, 1);
+    auto* tabelle = fenster->findChild<QTableWidget*>(QStringLiteral("wertetabelle"));
+    QCOMPARE(tabelle->rowCount(), 200);
+    QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("75"));
+    // a range that holds nothing: a hint, no chart without a word
+    auto* bis = fenster->findChild<QLineEdit*>(QStringLiteral("diagramm_bis"));
+    bis->setText(QStringLiteral("0,5"));
+    QTest::keyClick(bis, Qt::Key_Return);
+    QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("diagramm_hinweis"))->text(),
+             QStringLiteral("Der Bereich ist leer: „von“ muss kleiner sein als „bis“."));
+    QVERIFY(ansicht->chart()->series().isEmpty());
+    fenster->close();
+  }
+
   void rechenweg_einheit_und_kopie() {
     rechnen("sigma = F/A", nullptr, {{"F", QStringLiteral("1,5")}, {"A", QStringLiteral("10")}});
     auto* weg = dialog_->findChild<QTextBrowser*>(QStringLiteral("rechenweg_text"));
