@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <exception>
+#include <system_error>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -120,6 +121,11 @@ KachelInhalt lade_kachel(const std::filesystem::path& bilder, const std::string&
     return inhalt;
   }
   inhalt.pfad = pfad;
+  std::error_code fehler;
+  if (std::filesystem::file_size(*pfad, fehler) == 0 && !fehler) {
+    inhalt.meldung = QStringLiteral("Fehler: Die Datei ist leer.");
+    return inhalt;
+  }
   // A shipped thumbnail counts only inside the data directory too.
   std::optional<std::filesystem::path> vorschau = vorschau_pfad(bilder, name);
   if (vorschau && dateiart(*vorschau, daten) != Dateiart::Gewoehnlich) vorschau.reset();

@@ -31,8 +31,8 @@ GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite,
 // data directory: the thumbnail, or the text of its red label ("Nicht gefunden:\n{name}" for a
 // name that is missing or leaves the folder, with "\n(keine gewöhnliche Datei)" or
 // "\n(Verweisschleife)" where that is why; "Nicht geöffnet:\n{name}\n(außerhalb des
-// Datenverzeichnisses)" for a symbolic link out of the data directory; "Fehler: {reason}" when
-// reading fails).
+// Datenverzeichnisses)" for a symbolic link out of the data directory; "Fehler: Die Datei ist
+// leer." for an empty file; "Fehler: {reason}" when reading fails).
 struct KachelInhalt {
   std::optional<std::filesystem::path> pfad;  // the image's file, when there is one to open
   QImage bild;

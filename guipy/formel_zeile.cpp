@@ -92,7 +92,8 @@ FormelText::FormelText(const QString& voll, bool zusatz, const QColor& hintergru
   const double zelle = QFontMetricsF(formel_schrift).horizontalAdvance(QLatin1Char('0'));
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const int bildschirm = schirm ? schirm->availableGeometry().width() : 1920;
-  const QString anzeige = zeichen_bis(voll, std::max(10, static_cast<int>(bildschirm / zelle) - 2));
+  // The field is two cells and 10 pixels wider than its characters.
+  const QString anzeige = zeichen_bis(voll, std::max(10, static_cast<int>((bildschirm - 10) / zelle) - 2));
   if (anzeige.size() != voll.size()) setToolTip(voll);
   faerben(this, hintergrund);
 

@@ -49,10 +49,16 @@ void KopfTitel::changeEvent(QEvent* ereignis) {
   if (ereignis->type() == QEvent::FontChange) setzen(voll_);
 }
 
-// The first line as the text wraps at the width, then the rest on the second, cut with "…".
+void KopfTitel::showEvent(QShowEvent* ereignis) {
+  QLabel::showEvent(ereignis);
+  einpassen();
+}
+
+// The first line as the text wraps at the width, then the rest on the second, cut with "…". A
+// label not shown has no width of its own yet: it keeps the whole text until it has one.
 void KopfTitel::einpassen() {
   const int breite = contentsRect().width();
-  if (breite <= 0 || natuerlich_ <= breite) {
+  if (!isVisible() || breite <= 0 || natuerlich_ <= breite) {
     setText(voll_);
     setToolTip(QString());
     return;

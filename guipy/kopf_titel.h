@@ -20,6 +20,7 @@ class KopfTitel : public QLabel {
  protected:
   void resizeEvent(QResizeEvent* ereignis) override;
   void changeEvent(QEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
 
  private:
   void einpassen();

@@ -357,7 +357,7 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
              },
          .kopf = "Kaputt",
          .beschreibung = "Gerade",
-         .bild_fehler = {"Fehler: LEER", "Fehler: KAPUTT"},
+         .bild_fehler = {"Fehler: Die Datei ist leer.", "Fehler: Die Bilddaten konnten nicht gelesen werden"},
          .pruefen_rc = 1,
          .pruefen = {"warnung: Bild 'leer.png': leere Datei – das Programm zeigt sie nicht.",
                      "warnung: Bild 'kaputt.png': Bilddaten beschädigt (zu wenige Bilddaten) – das Programm zeigt es nicht."}},

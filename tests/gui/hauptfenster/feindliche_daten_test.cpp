@@ -49,6 +49,19 @@ class Stockungsmesser {
   qint64 laengste_ = 0;
 };
 
+// The width of the window with a short category name on this screen: a name must not add to it.
+int gewoehnliche_breite() {
+  static const int breite = [] {
+    const test::DatenOrdner ordner("- kategorie: K\n  formeln: [{display_text: y = x, bedeutung: Gerade}]\n");
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, ordner.pfad());
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster, kGrosszuegig)) return 0;
+    return fenster.frameGeometry().width();
+  }();
+  return breite;
+}
+
 // The header's text as it reads: its line breaks as blanks.
 QString gelesen(const QLabel* kopf) {
   return kopf->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -99,21 +112,14 @@ class FeindlicheDatenTest : public QObject {
     QVERIFY2(uhr.elapsed() < kGrosszuegig, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
     const Stockungsmesser stockung;
 
-    // No name widens the window beyond the screen, and the menus show long names cut.
+    // No name widens the window (beyond the screen, or beyond what the rest of it needs), and the
+    // menus show long names cut.
     const QScreen* schirm = fenster.screen();
-    QVERIFY2(fenster.frameGeometry().width() <= schirm->availableGeometry().width(),
+    QVERIFY2(fenster.frameGeometry().width() <= std::max(schirm->availableGeometry().width(), gewoehnliche_breite()),
              qPrintable(QStringLiteral("%1 px").arg(fenster.frameGeometry().width())));
     for (const QAction* a : fenster.menuBar()->actions())
       QVERIFY2(a->text().size() <= static_cast<qsizetype>(MAX_KATEGORIE_EBENE_ZEICHEN) + 2, qPrintable(a->text().left(80)));
-    // The first menu opens and closes (a menu of a huge title once would not).
-    if (QMenu* menue = fenster.menuBar()->actions().constFirst()->menu()) {
-      menue->popup(fenster.mapToGlobal(QPoint(0, 0)));
-      QVERIFY(QTest::qWaitForWindowExposed(menue, kGrosszuegig));
-      menue->close();
-    } else {
-      fenster.menuBar()->actions().constFirst()->trigger();
-    }
-    QTest::qWait(50);
+    const qint64 gezeigt_nach = uhr.elapsed();
 
     const QString kopf = QString::fromStdString(f.kopf);
     if (kopf.endsWith(QString::fromUtf8(test::GEKUERZT.data(), static_cast<qsizetype>(test::GEKUERZT.size())))) {
@@ -151,10 +157,19 @@ class FeindlicheDatenTest : public QObject {
     if (!f.tabelle.empty()) {
       QCOMPARE(test::fange_box([&] { knoepfe[0]->click(); }), q(f.tabelle, daten));
     }
+    // The first menu opens and closes, or its command shows its category (a menu of a huge title
+    // once froze the first click).
+    if (QMenu* menue = fenster.menuBar()->actions().constFirst()->menu()) {
+      menue->popup(fenster.mapToGlobal(QPoint(0, 0)));
+      QVERIFY(QTest::qWaitForWindowExposed(menue, kGrosszuegig));
+      menue->close();
+    } else {
+      fenster.menuBar()->actions().constFirst()->trigger();
+    }
     fenster.repaint();
     QTest::qWait(20);
-    qInfo("%s: längste Stockung nach dem Zeigen %lld ms", QTest::currentDataTag(),
-          static_cast<long long>(stockung.laengste_ms()));
+    qInfo("%s: gezeigt nach %lld ms, längste Stockung danach %lld ms", QTest::currentDataTag(),
+          static_cast<long long>(gezeigt_nach), static_cast<long long>(stockung.laengste_ms()));
     QVERIFY(stockung.laengste_ms() < kGrosszuegig);
   }
 };
