@@ -21,8 +21,8 @@
 
 #include "formeldatei/eintrag.h"
 #include "kern/thema.h"
-#include "text/grenzen.h"
 #include "text/formatting.h"
+#include "text/grenzen.h"
 #include "text/text.h"
 #include "text/unicode.h"
 #include "widget_hilfen.h"

@@ -21,7 +21,8 @@ QString beschriftung(const std::string& segment) {
 }
 
 void tooltip_bei_gekuerztem(QAction* a, const std::string& segment) {
-  if (zeichenzahl(segment) > MAX_KATEGORIE_EBENE_ZEICHEN) a->setToolTip(QString::fromStdString(gekuerzt(segment)));
+  if (zeichenzahl(segment) > MAX_KATEGORIE_EBENE_ZEICHEN)
+    a->setToolTip(QString::fromStdString(gekuerzt(segment)));
 }
 
 // Fills a menu bar or a menu with the children of `knoten`; a cascade still to fill goes on the list.

@@ -77,9 +77,9 @@ inline std::string png_leer(std::uint32_t breite, std::uint32_t hoehe) {
     schreiben(umgekehrt, n);
   };
   const std::uint64_t roh = std::uint64_t{hoehe} * (1 + std::uint64_t{breite} * 4);  // filter byte per row
-  schreiben(1, 1);  // the last block
-  schreiben(1, 2);  // fixed Huffman codes
-  code(0x30, 8);    // the literal 0
+  schreiben(1, 1);                                                                   // the last block
+  schreiben(1, 2);                                                                   // fixed Huffman codes
+  code(0x30, 8);                                                                     // the literal 0
   std::uint64_t rest = roh - 1;
   for (; rest >= 258; rest -= 258) {
     code(0xC5, 8);  // length 258 (symbol 285)
@@ -113,10 +113,10 @@ struct FeindlicheDaten {
   // The text of the load error box after "Datenbank konnte nicht geladen werden:\n"; empty: the
   // window shows, with the rest of this block.
   std::string ladefehler{};
-  std::string kopf{};                       // the header's category name
+  std::string kopf{};                         // the header's category name
   std::optional<std::string> beschreibung{};  // of the first formula, where checked
-  std::vector<std::string> bild_fehler{};   // the red tiles in the footer
-  std::string tabelle{};                    // the box after a click on the one table button
+  std::vector<std::string> bild_fehler{};     // the red tiles in the footer
+  std::string tabelle{};                      // the box after a click on the one table button
 
   // The checker: its exit code, and the lines of its messages ("warnung: ...") or, with exit code
   // 2, its error.
@@ -132,7 +132,9 @@ struct FeindlicheDaten {
 inline constexpr std::string_view GEKUERZT = "…";
 
 // Where a row puts files outside the data directory `daten`; FeindlicherOrdner removes it too.
-inline std::filesystem::path draussen(const std::filesystem::path& daten) { return daten.string() + "_draussen"; }
+inline std::filesystem::path draussen(const std::filesystem::path& daten) {
+  return daten.string() + "_draussen";
+}
 
 // `text` with "{daten}" replaced by the data directory.
 inline std::string mit_daten(std::string text, const std::filesystem::path& daten) {
@@ -164,7 +166,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
       while (text.size() < zeichen) text += " Werkstoffprüfung";
       return text;
     };
-    const std::string hinaus = "außerhalb des Datenverzeichnisses (über einen symbolischen Verweis) – das Programm ";
+    const std::string hinaus =
+        "außerhalb des Datenverzeichnisses (über einen symbolischen Verweis) – das Programm ";
     return std::vector<FeindlicheDaten>{
         {"Pipe als Skizze",
          "- kategorie: Skizzen\n" + formel + "  bilder: [{dateiname: x.png}]\n",
@@ -349,7 +352,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .kopf = "Groß",
          .beschreibung = "Gerade"},
         {.name = "Skizzen leer und kaputt",
-         .formeldatei = "- kategorie: Kaputt\n" + formel + "  bilder: [{dateiname: leer.png}, {dateiname: kaputt.png}]\n",
+         .formeldatei = "- kategorie: Kaputt\n" + formel +
+                        "  bilder: [{dateiname: leer.png}, {dateiname: kaputt.png}]\n",
          .dazu =
              [](const fs::path& d) {
                datei_schreiben(d / "bilder" / "leer.png", "");
@@ -360,7 +364,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .bild_fehler = {"Fehler: Die Datei ist leer.", "Fehler: Die Bilddaten konnten nicht gelesen werden"},
          .pruefen_rc = 1,
          .pruefen = {"warnung: Bild 'leer.png': leere Datei – das Programm zeigt sie nicht.",
-                     "warnung: Bild 'kaputt.png': Bilddaten beschädigt (zu wenige Bilddaten) – das Programm zeigt es nicht."}},
+                     "warnung: Bild 'kaputt.png': Bilddaten beschädigt (zu wenige Bilddaten) – das Programm "
+                     "zeigt es nicht."}},
         {.name = "Skizzennamen absolut und hinaus",
          .formeldatei = "- kategorie: Namen\n" + formel +
                         "  bilder: [{dateiname: /etc/passwd}, {dateiname: ../formeln.yaml}]\n"
@@ -370,15 +375,17 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .bild_fehler = {"Nicht gefunden:\n/etc/passwd", "Nicht gefunden:\n../formeln.yaml"},
          .tabelle = "Hinweis|Datei nicht gefunden:\n{daten}/tabellen/../formeln.yaml",
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Bild '/etc/passwd': absoluter Pfad – das Programm liest nur Dateien aus bilder/.",
-                     "warnung: Bild '../formeln.yaml': der Name verlässt den Ordner bilder/ – das Programm liest "
-                     "ihn nicht.",
-                     "warnung: Tabelle '../formeln.yaml': der Name verlässt den Ordner tabellen/ – das Programm "
-                     "liest ihn nicht."}},
+         .pruefen =
+             {"warnung: Bild '/etc/passwd': absoluter Pfad – das Programm liest nur Dateien aus bilder/.",
+              "warnung: Bild '../formeln.yaml': der Name verlässt den Ordner bilder/ – das Programm liest "
+              "ihn nicht.",
+              "warnung: Tabelle '../formeln.yaml': der Name verlässt den Ordner tabellen/ – das Programm "
+              "liest ihn nicht."}},
         {.name = "Verweise hinaus",
-         .formeldatei = "- kategorie: Hinaus\n" + formel +
-                        "  bilder: [{dateiname: passwd.png}, {dateiname: etc/passwd}, {dateiname: fremd.png}]\n"
-                        "  tabellen: [{datei: t.pdf, titel: T}]\n",
+         .formeldatei =
+             "- kategorie: Hinaus\n" + formel +
+             "  bilder: [{dateiname: passwd.png}, {dateiname: etc/passwd}, {dateiname: fremd.png}]\n"
+             "  tabellen: [{datei: t.pdf, titel: T}]\n",
          .dazu =
              [](const fs::path& d) {
                fs::create_symlink("/etc/passwd", d / "bilder" / "passwd.png");
@@ -394,7 +401,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .bild_fehler = {"Nicht geöffnet:\npasswd.png\n(außerhalb des Datenverzeichnisses)",
                          "Nicht geöffnet:\netc/passwd\n(außerhalb des Datenverzeichnisses)",
                          "Nicht geöffnet:\nfremd.png\n(außerhalb des Datenverzeichnisses)"},
-         .tabelle = "Hinweis|Datei nicht geöffnet:\n{daten}/tabellen/t.pdf\n(außerhalb des Datenverzeichnisses)",
+         .tabelle =
+             "Hinweis|Datei nicht geöffnet:\n{daten}/tabellen/t.pdf\n(außerhalb des Datenverzeichnisses)",
          .pruefen_rc = 1,
          .pruefen = {"warnung: Bild 'passwd.png': " + hinaus + "zeigt es nicht.",
                      "warnung: Bild 'etc/passwd': " + hinaus + "zeigt es nicht.",
@@ -428,30 +436,33 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
                      "warnung: Tabelle 't.pdf': nicht gefunden (Verweisschleife) – das Programm öffnet sie "
                      "nicht."}},
         {.name = "Einheiten mit riesigem Exponenten",
-         .formeldatei = "- kategorie: Exponent\n"
-                        "  formeln: [{display_text: sigma = F/A, sympy_expression: F/A, bedeutung: Spannung}]\n"
-                        "  formelzeichen: [{symbol: sigma, einheit: N/mm^999}, {symbol: F, einheit: N}, "
-                        "{symbol: A, einheit: mm^99999}]\n"
-                        "- kategorie: Danach\n"
-                        "  formeln: [{display_text: y = x, sympy_expression: x, bedeutung: Gerade}]\n"
-                        "  formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: \"1/0\"}]\n",
+         .formeldatei =
+             "- kategorie: Exponent\n"
+             "  formeln: [{display_text: sigma = F/A, sympy_expression: F/A, bedeutung: Spannung}]\n"
+             "  formelzeichen: [{symbol: sigma, einheit: N/mm^999}, {symbol: F, einheit: N}, "
+             "{symbol: A, einheit: mm^99999}]\n"
+             "- kategorie: Danach\n"
+             "  formeln: [{display_text: y = x, sympy_expression: x, bedeutung: Gerade}]\n"
+             "  formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: \"1/0\"}]\n",
          .kopf = "Exponent",
          .beschreibung = "Spannung",
          .pruefen_rc = 3,
-         .pruefen = {"fehler: Formelzeichen 1: Exponent zu groß in 'N/mm^999' (höchstens 30) – die Einheit lässt "
-                     "sich nicht rechnen.",
-                     "fehler: Formelzeichen 3: Exponent zu groß in 'mm^99999' (höchstens 30) – die Einheit lässt "
-                     "sich nicht rechnen.",
-                     "fehler: Formel 1: Rechenfehler in der Einheit: x → '1/0': Division durch Null."}},
+         .pruefen =
+             {"fehler: Formelzeichen 1: Exponent zu groß in 'N/mm^999' (höchstens 30) – die Einheit lässt "
+              "sich nicht rechnen.",
+              "fehler: Formelzeichen 3: Exponent zu groß in 'mm^99999' (höchstens 30) – die Einheit lässt "
+              "sich nicht rechnen.",
+              "fehler: Formel 1: Rechenfehler in der Einheit: x → '1/0': Division durch Null."}},
         {.name = "Steuerzeichen",
          .formeldatei = "- kategorie: \"K\\e[2J\\e]0;Titel\\a\\0\\u202E\"\n"
                         "  formeln: [{display_text: \"y = x\\e[31m\", bedeutung: Gerade}]\n",
          .kopf = std::string("K\x1b[2J\x1b]0;Titel\a\0\u202e", 19),
          .beschreibung = "Gerade",
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Formel 1: '=' vorhanden ('y = x\\x1b[31m'), aber keine sympy_expression – Formel "
-                     "ist nicht berechenbar. Absicht? (Reine Anzeige-Formeln sind erlaubt; bewusst markieren mit "
-                     "'| anzeige' am Zeilenende.)"}},
+         .pruefen =
+             {"warnung: Formel 1: '=' vorhanden ('y = x\\x1b[31m'), aber keine sympy_expression – Formel "
+              "ist nicht berechenbar. Absicht? (Reine Anzeige-Formeln sind erlaubt; bewusst markieren mit "
+              "'| anzeige' am Zeilenende.)"}},
         {.name = "formeln als Text",
          .formeldatei = "- kategorie: Text\n  formeln: y = x\n",
          .kopf = "Text",
@@ -459,19 +470,21 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .pruefen = {"warnung: 'formeln' muss eine Liste sein, ist aber Text.",
                      "hinweis: Eintrag enthält keine Formeln."}},
         {.name = "Listeneinträge ohne Schlüssel",
-         .formeldatei = "- kategorie: Listen\n"
-                        "  formeln: [null, 42, \"F\", {display_text: y = x, bedeutung: Gerade, typ: anzeige}]\n"
-                        "  formelzeichen: [null, 42, \"F\", {symbol: y, einheit: m}]\n",
+         .formeldatei =
+             "- kategorie: Listen\n"
+             "  formeln: [null, 42, \"F\", {display_text: y = x, bedeutung: Gerade, typ: anzeige}]\n"
+             "  formelzeichen: [null, 42, \"F\", {symbol: y, einheit: m}]\n",
          .kopf = "Listen",
          .beschreibung = "Gerade",
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Formel 1: leerer Listeneintrag (null) – wird übergangen.",
-                     "warnung: Formel 2: muss eine Abbildung sein, ist aber Text ('42') – wird übergangen.",
-                     "warnung: Formel 3: muss eine Abbildung sein, ist aber Text ('F') – wird übergangen.",
-                     "warnung: Formelzeichen 1: leerer Listeneintrag (null) – wird übergangen.",
-                     "warnung: Formelzeichen 2: muss eine Abbildung sein, ist aber Text ('42') – wird übergangen.",
-                     "warnung: Formelzeichen 3: muss eine Abbildung sein, ist aber Text ('F') – wird "
-                     "übergangen."}},
+         .pruefen =
+             {"warnung: Formel 1: leerer Listeneintrag (null) – wird übergangen.",
+              "warnung: Formel 2: muss eine Abbildung sein, ist aber Text ('42') – wird übergangen.",
+              "warnung: Formel 3: muss eine Abbildung sein, ist aber Text ('F') – wird übergangen.",
+              "warnung: Formelzeichen 1: leerer Listeneintrag (null) – wird übergangen.",
+              "warnung: Formelzeichen 2: muss eine Abbildung sein, ist aber Text ('42') – wird übergangen.",
+              "warnung: Formelzeichen 3: muss eine Abbildung sein, ist aber Text ('F') – wird "
+              "übergangen."}},
     };
   }();
   return faelle;

@@ -98,8 +98,10 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige,
   // A directory holds no formulas, and a pipe or a device could block the program or deliver
   // without end: such a path is not opened at all, as with sketches and tables.
   if (!fs::is_regular_file(status))
-    throw DateiNichtGefunden("Formeldatei ist keine gewöhnliche Datei (etwa ein Verzeichnis, eine Pipe "
-                             "oder ein Gerät): " + name);
+    throw DateiNichtGefunden(
+        "Formeldatei ist keine gewöhnliche Datei (etwa ein Verzeichnis, eine Pipe "
+        "oder ein Gerät): " +
+        name);
   std::uintmax_t groesse = fs::file_size(pfad, ec);
   if (!ec && groesse > hoechstens) zu_gross(groesse, hoechstens, name);
 

@@ -142,8 +142,9 @@ void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen)
     const std::string einheit(trimmen(fz.text_oder("einheit")));
     zu_lang(einheit, MAX_EINHEIT_ZEICHEN, vorn, "einheit", "die Anzeige kürzt sie.", meldungen);
     if (_groesster_exponent(einheit) > MAX_EINHEIT_EXPONENT) {
-      meldungen.push_back({Stufe::Fehler, vorn + "Exponent zu groß in '" + gekuerzt(einheit, MAX_EINHEIT_ZEICHEN) +
-                                              "' (höchstens " + ganzzahl_text(MAX_EINHEIT_EXPONENT) +
+      meldungen.push_back({Stufe::Fehler, vorn + "Exponent zu groß in '" +
+                                              gekuerzt(einheit, MAX_EINHEIT_ZEICHEN) + "' (höchstens " +
+                                              ganzzahl_text(MAX_EINHEIT_EXPONENT) +
                                               ") – die Einheit lässt sich nicht rechnen."});
     }
   }
@@ -170,8 +171,8 @@ void keine_saetze(const Knoten& eintrag, std::string_view schluessel, const std:
     } else {
       std::string art = art_text(k);
       if (k.ist_text()) art += " ('" + gekuerzt(k.text(), MAX_SYMBOL_ZEICHEN) + "')";
-      meldungen.push_back({Stufe::Warnung, vorn + "muss eine Abbildung sein, ist aber " + art +
-                                               " – wird übergangen."});
+      meldungen.push_back(
+          {Stufe::Warnung, vorn + "muss eine Abbildung sein, ist aber " + art + " – wird übergangen."});
     }
   }
 }
@@ -237,7 +238,8 @@ int _groesster_exponent(std::string_view einheit) {
     const bool hoch = einheit[i] == '^' || einheit.substr(i, 2) == "**";
     i += einheit[i] == '^' ? 1 : (hoch ? 2 : 1);
     if (!hoch) continue;
-    while (i < einheit.size() && (einheit[i] == ' ' || einheit[i] == '(' || einheit[i] == '+' || einheit[i] == '-'))
+    while (i < einheit.size() &&
+           (einheit[i] == ' ' || einheit[i] == '(' || einheit[i] == '+' || einheit[i] == '-'))
       ++i;
     long long wert = 0;
     for (; i < einheit.size() && einheit[i] >= '0' && einheit[i] <= '9'; ++i)
@@ -354,7 +356,8 @@ void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::strin
                                              " (Tippfehler? Ggf. Einheiten-Tabelle in einheiten ergänzen)."});
   }
   if (!rechenfehler.empty()) {
-    meldungen.push_back({Stufe::Fehler, nr + "Rechenfehler in der Einheit: " + verbunden(rechenfehler) + "."});
+    meldungen.push_back(
+        {Stufe::Fehler, nr + "Rechenfehler in der Einheit: " + verbunden(rechenfehler) + "."});
   }
 }
 

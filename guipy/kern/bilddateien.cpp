@@ -49,9 +49,11 @@ std::string bild_fehler(const std::filesystem::path& pfad) {
   std::string endung = pfad.extension().string();
   for (char& c : endung) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   // What claims to be a PNG by its name and is of no format the header reading knows cannot be one.
-  if (kopf.format == Bildformat::Unbekannt && endung == ".png") return "Bilddaten beschädigt (keine PNG-Datei) – das Programm zeigt es nicht.";
+  if (kopf.format == Bildformat::Unbekannt && endung == ".png")
+    return "Bilddaten beschädigt (keine PNG-Datei) – das Programm zeigt es nicht.";
   if (kopf.format == Bildformat::Png) {
-    if (std::string nein = png_daten_fehler(pfad); !nein.empty()) return nein + " – das Programm zeigt es nicht.";
+    if (std::string nein = png_daten_fehler(pfad); !nein.empty())
+      return nein + " – das Programm zeigt es nicht.";
   }
   return {};
 }

@@ -35,9 +35,7 @@ constexpr int kGrosszuegig = 20000;
 class Stockungsmesser {
  public:
   Stockungsmesser() {
-    QObject::connect(&takt_, &QTimer::timeout, [this] {
-      laengste_ = std::max(laengste_, uhr_.restart());
-    });
+    QObject::connect(&takt_, &QTimer::timeout, [this] { laengste_ = std::max(laengste_, uhr_.restart()); });
     uhr_.start();
     takt_.start(0);
   }
@@ -63,9 +61,7 @@ int gewoehnliche_breite() {
 }
 
 // The header's text as it reads: its line breaks as blanks.
-QString gelesen(const QLabel* kopf) {
-  return kopf->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
+QString gelesen(const QLabel* kopf) { return kopf->text().replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
 QString q(const std::string& text, const std::filesystem::path& daten) {
   return QString::fromStdString(test::mit_daten(text, daten));
@@ -115,18 +111,27 @@ class FeindlicheDatenTest : public QObject {
     // No name widens the window (beyond the screen, or beyond what the rest of it needs), and the
     // menus show long names cut.
     const QScreen* schirm = fenster.screen();
-    QVERIFY2(fenster.frameGeometry().width() <= std::max(schirm->availableGeometry().width(), gewoehnliche_breite()),
+    QVERIFY2(fenster.frameGeometry().width() <=
+                 std::max(schirm->availableGeometry().width(), gewoehnliche_breite()),
              qPrintable(QStringLiteral("%1 px").arg(fenster.frameGeometry().width())));
     for (const QAction* a : fenster.menuBar()->actions())
-      QVERIFY2(a->text().size() <= static_cast<qsizetype>(MAX_KATEGORIE_EBENE_ZEICHEN) + 2, qPrintable(a->text().left(80)));
+      QVERIFY2(a->text().size() <= static_cast<qsizetype>(MAX_KATEGORIE_EBENE_ZEICHEN) + 2,
+               qPrintable(a->text().left(80)));
     const qint64 gezeigt_nach = uhr.elapsed();
 
     const QString kopf = QString::fromStdString(f.kopf);
-    if (kopf.endsWith(QString::fromUtf8(test::GEKUERZT.data(), static_cast<qsizetype>(test::GEKUERZT.size())))) {
+    if (kopf.endsWith(
+            QString::fromUtf8(test::GEKUERZT.data(), static_cast<qsizetype>(test::GEKUERZT.size())))) {
       const QString gezeigt = gelesen(app->lbl_kategorie);
-      QVERIFY2(gezeigt.startsWith(kopf.chopped(1)) && gezeigt.endsWith(kopf.back()), qPrintable(gezeigt.left(200)));
+      QVERIFY2(gezeigt.startsWith(kopf.chopped(1)) && gezeigt.endsWith(kopf.back()),
+               qPrintable(gezeigt.left(200)));
       QVERIFY(app->lbl_kategorie->text().count(QLatin1Char('\n')) <= 1);
       QVERIFY(app->lbl_kategorie->toolTip().startsWith(kopf.chopped(1)));
+      // Its menu entry is cut too, the name in its tooltip.
+      const auto eintraege = fenster.menuBar()->actions();
+      QVERIFY(std::any_of(eintraege.begin(), eintraege.end(), [&](const QAction* a) {
+        return a->text().endsWith(QChar(0x2026)) && a->toolTip().startsWith(kopf.chopped(1));
+      }));
     } else {
       QCOMPARE(gelesen(app->lbl_kategorie), kopf);
     }

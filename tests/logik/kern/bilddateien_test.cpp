@@ -67,7 +67,8 @@ TEST(Bilddateien, WarntVorDemWasDasProgrammNichtZeigt) {
 
   const std::vector<Meldung> erwartet = {
       {Stufe::Warnung, "Bild 'riese.png': Bild zu groß: 30000×30000 Pixel (höchstens 40 Megapixel)"},
-      {Stufe::Warnung, "Bild '../gut.png': der Name verlässt den Ordner bilder/ – das Programm liest ihn nicht."},
+      {Stufe::Warnung,
+       "Bild '../gut.png': der Name verlässt den Ordner bilder/ – das Programm liest ihn nicht."},
       {Stufe::Warnung,
        "Bild 'luege.jpg': Bild unstimmig: der Dateikopf nennt 6000×6000 Pixel, die Datei enthält dafür zu "
        "wenige "
@@ -80,8 +81,10 @@ TEST(Bilddateien, WarntVorDemWasDasProgrammNichtZeigt) {
        "Bild 'rohr.png': keine gewöhnliche Datei (etwa ein Verzeichnis oder eine Pipe) – das Programm zeigt "
        "sie "
        "nicht."},
-      {Stufe::Warnung, "Bild 'kein_bild.png': Bilddaten beschädigt (keine PNG-Datei) – das Programm zeigt es nicht."},
-      {Stufe::Warnung, "Bild 'kaputt.png': Bilddaten beschädigt (Prüfsumme falsch) – das Programm zeigt es nicht."},
+      {Stufe::Warnung,
+       "Bild 'kein_bild.png': Bilddaten beschädigt (keine PNG-Datei) – das Programm zeigt es nicht."},
+      {Stufe::Warnung,
+       "Bild 'kaputt.png': Bilddaten beschädigt (Prüfsumme falsch) – das Programm zeigt es nicht."},
       {Stufe::Warnung, "Bild 'leer.png': leere Datei – das Programm zeigt sie nicht."},
       {Stufe::Warnung, "Bild '/etc/passwd': absoluter Pfad – das Programm liest nur Dateien aus bilder/."},
   };

@@ -56,7 +56,8 @@ TEST(Dateiart, DatenverzeichnisIstGrenze) {
       {b / "fehlt.png", daten, Dateiart::Fehlt},
       {b, daten, Dateiart::Ungewoehnlich},
       // The data directory reached through a link of its own, or named with "..": the same place.
-      {wurzel / "verweis_auf_daten" / "bilder" / "innen.png", wurzel / "verweis_auf_daten", Dateiart::Gewoehnlich},
+      {wurzel / "verweis_auf_daten" / "bilder" / "innen.png", wurzel / "verweis_auf_daten",
+       Dateiart::Gewoehnlich},
       {b / "innen.png", b / ".." / ".." / "daten", Dateiart::Gewoehnlich},
       {b / "innen.png", daten / "", Dateiart::Gewoehnlich},
   };

@@ -34,10 +34,21 @@ TEST(GroessterExponent, HochzahlenInAllenSchreibweisen) {
     int exponent;
   };
   const Fall faelle[] = {
-      {"N/mm^2", 2},          {"N/mm^999", 999},     {"mm**4", 4},         {"m^(-3)", 3},
-      {"kg*m^2/s^3", 3},      {"mm²", 2},            {"m⁻¹²", 12},         {"10^-30 m", 30},
-      {"m^(1/3)", 1},         {"N", 0},              {"", 0},              {"m^ 31", 31},
-      {"mm^99999999999999999999", 2147483647},       {"m⁹⁹⁹", 999},        {"m^", 0},
+      {"N/mm^2", 2},
+      {"N/mm^999", 999},
+      {"mm**4", 4},
+      {"m^(-3)", 3},
+      {"kg*m^2/s^3", 3},
+      {"mm²", 2},
+      {"m⁻¹²", 12},
+      {"10^-30 m", 30},
+      {"m^(1/3)", 1},
+      {"N", 0},
+      {"", 0},
+      {"m^ 31", 31},
+      {"mm^99999999999999999999", 2147483647},
+      {"m⁹⁹⁹", 999},
+      {"m^", 0},
   };
   for (const Fall& f : faelle) EXPECT_EQ(_groesster_exponent(f.einheit), f.exponent) << f.einheit;
 }
