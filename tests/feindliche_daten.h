@@ -160,6 +160,8 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
         "{daten}/formeln.yaml";
     std::string riesenformel = "y = F";  // 10 MB
     while (riesenformel.size() < (std::size_t{10} << 20)) riesenformel += "+F";
+    std::string langer_ausdruck = "x";  // 1001 characters
+    while (langer_ausdruck.size() < 1001) langer_ausdruck += "+x";
     const std::string sechzig = "Werkstoffprüfung der Metalle und Kunststoffe im Maschinenbau";  // 60
     auto woerter = [](std::size_t zeichen) {
       std::string text = "Werkstoffprüfung";
@@ -212,7 +214,7 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          "",
          1,
          {"warnung: Kategorie hat mehr als 12 Ebenen – die tieferen stehen im Menü in einem Titel.",
-          "warnung: Kategorie länger als 300 Zeichen – Menü und Kopfzeile kürzen sie."}},
+          "warnung: Kategorie länger als 300 Zeichen – zu lang für Menü und Suche."}},
         {"Beschreibung von 1 MB ohne Umbruch",
          "- kategorie: Lang\n  formeln: [{display_text: y = x, typ: anzeige, bedeutung: " +
              std::string(1 << 20, 'x') + "}]\n",
@@ -329,8 +331,24 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .kopf = "Lang",
          .beschreibung = "Gerade",
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Formel 1: display_text länger als 300 Zeichen – die Anzeige kürzt ihn."},
+         .pruefen = {"warnung: Formel 1: display_text länger als 300 Zeichen – breiter als ein Bildschirm, "
+                     "die Anzeige "
+                     "kürzt ihn."},
          .formel_gekuerzt = true},
+        {.name = "Symbol, Einheit und Ausdruck zu lang",
+         .formeldatei = "- kategorie: Grenzen\n"
+                        "  formeln: [{display_text: y = x, sympy_expression: \"" +
+                        langer_ausdruck +
+                        "\", bedeutung: Gerade}]\n"
+                        "  formelzeichen: [{symbol: y, einheit: m}, {symbol: x, einheit: m}, {symbol: " +
+                        std::string(41, 'a') + ", einheit: " + std::string(61, 'm') + "}]\n",
+         .kopf = "Grenzen",
+         .beschreibung = "Gerade",
+         .pruefen_rc = 1,
+         .pruefen = {"warnung: Formelzeichen 3: symbol länger als 40 Zeichen – die Anzeige kürzt es.",
+                     "warnung: Formelzeichen 3: einheit länger als 60 Zeichen – die Anzeige kürzt sie.",
+                     "warnung: Formel 1: sympy_expression länger als 1000 Zeichen – zu lang für den "
+                     "Berechnungsdialog."}},
         {.name = "Kategorie mit 60 Zeichen",
          .formeldatei = "- kategorie: " + sechzig + "\n" + formel,
          .kopf = sechzig},
@@ -338,13 +356,13 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          .formeldatei = "- kategorie: " + woerter(3000) + "\n" + formel,
          .kopf = "Werkstoffprüfung Werkstoffprüfung" + std::string(GEKUERZT),
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Kategorie länger als 300 Zeichen – Menü und Kopfzeile kürzen sie.",
+         .pruefen = {"warnung: Kategorie länger als 300 Zeichen – zu lang für Menü und Suche.",
                      "warnung: Kategorie: Ebene 1 länger als 60 Zeichen – Menü und Kopfzeile kürzen sie."}},
         {.name = "Kategorie mit 1000000 Zeichen",
          .formeldatei = "- kategorie: " + std::string(1000000, 'K') + "\n" + formel,
          .kopf = "KKKKKKKKKK" + std::string(GEKUERZT),
          .pruefen_rc = 1,
-         .pruefen = {"warnung: Kategorie länger als 300 Zeichen – Menü und Kopfzeile kürzen sie.",
+         .pruefen = {"warnung: Kategorie länger als 300 Zeichen – zu lang für Menü und Suche.",
                      "warnung: Kategorie: Ebene 1 länger als 60 Zeichen – Menü und Kopfzeile kürzen sie."}},
         {.name = "Skizze 6000x6000 RGBA",
          .formeldatei = "- kategorie: Groß\n" + formel + "  bilder: [{dateiname: gross.png}]\n",

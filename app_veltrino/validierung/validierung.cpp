@@ -114,7 +114,7 @@ void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen)
     meldungen.push_back({Stufe::Warnung, "Kategorie hat mehr als " + ganzzahl_text(MAX_EBENEN) +
                                              " Ebenen – die tieferen stehen im Menü in einem Titel."});
   }
-  zu_lang(kategorie, MAX_KATEGORIE_ZEICHEN, "", "Kategorie", "Menü und Kopfzeile kürzen sie.", meldungen);
+  zu_lang(kategorie, MAX_KATEGORIE_ZEICHEN, "", "Kategorie", "zu lang für Menü und Suche.", meldungen);
   std::size_t ebene = 1;
   for (std::size_t anfang = 0;; ++ebene) {
     const std::size_t ende = kategorie.find('/', anfang);
@@ -300,7 +300,8 @@ bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, con
     zu_lang(formel_beschreibung(frm), MAX_ANZEIGE_ZEICHEN, nr, "Beschreibung", "die Anzeige kürzt sie.",
             meldungen);
   }
-  zu_lang(display, MAX_FORMEL_ZEICHEN, nr, "display_text", "die Anzeige kürzt ihn.", meldungen);
+  zu_lang(display, MAX_FORMEL_ZEICHEN, nr, "display_text",
+          "breiter als ein Bildschirm, die Anzeige kürzt ihn.", meldungen);
   zu_lang(expr, MAX_AUSDRUCK_ZEICHEN, nr, "sympy_expression", "zu lang für den Berechnungsdialog.",
           meldungen);
   if (mit_gleich && expr.empty() && frm.text_oder("typ") != "anzeige") {
