@@ -20,9 +20,16 @@ struct Formel {
   int zeile = 0;
 };
 
+// Found from the tests' data folder where the build names it: a compiler cache may give __FILE__
+// relative to the build folder, which the tests do not run in.
 inline std::filesystem::path pfad() {
+#ifdef VELTRINO_TEST_DATEN
+  return std::filesystem::path(VELTRINO_TEST_DATEN).parent_path().parent_path() / "tools" /
+         "engine_korpus.txt";
+#else
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "tools" /
          "engine_korpus.txt";
+#endif
 }
 
 inline std::string trim(const std::string& s) {
