@@ -38,6 +38,14 @@ void nur_eigene_fehler(F&& f) {
 }  // namespace
 
 // CLN, under GiNaC, keeps a few process-wide allocations until exit; they are not leaks of ours.
+//
+// The fuzzer's memory grows over a run (654 MB to 1023 MB in 12 minutes once), and it is no cache of
+// ours or GiNaC's: the engine sets no precision and registers no remembering function, and the
+// replay program (no sanitizer) plays the 1602 files of the corpus four times over at a flat 9.5 MB
+// (9520 KB after one pass, 9660 KB after four). Under ASan the same replay takes 674 MB after one
+// pass and 809 MB after three; without ASan's quarantine of freed memory (256 MB by default) 160 MB
+// and 193 MB: ASan's quarantine and allocator, which keep what was freed, and libFuzzer's own
+// corpus make the growth. ASAN_OPTIONS=quarantine_size_mb=... bounds it where memory is short.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libcln.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

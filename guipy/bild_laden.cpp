@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <exception>
+#include <system_error>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -18,6 +19,15 @@ namespace veltrino {
 namespace {
 
 QString als_qt(const std::filesystem::path& pfad) { return QString::fromStdString(pfad_als_text(pfad)); }
+
+// A reader of sketches: its allocation limit follows the rule of 40 megapixels (at up to 16 bytes a
+// pixel, as in 16-bit RGBA and the float formats), so that every image the header check lets
+// through also decodes. Qt's default of 128 MB would refuse a 6000×6000 RGBA PNG.
+void skizzen_grenze(QImageReader& leser) {
+  constexpr long long BYTES_JE_PIXEL = 16;
+  constexpr long long MB = 1024 * 1024;
+  leser.setAllocationLimit(static_cast<int>((MAX_BILDPIXEL * BYTES_JE_PIXEL + MB - 1) / MB));
+}
 
 GeladenesBild fehlschlag(const QImageReader& leser) {
   QString text = leser.errorString();
@@ -63,6 +73,7 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
                                 const std::optional<std::filesystem::path>& mitgeliefert) {
   const Bildkopf kopf = lies_bildkopf(pfad);
   QImageReader leser(als_qt(pfad));
+  skizzen_grenze(leser);
   if (auto fehler = abgelehnt(kopf, leser)) return *fehler;
   if (mitgeliefert) {
     if (auto bild = mitgelieferte(pfad, kopf, *mitgeliefert, box_breite, box_hoehe)) return {*bild, {}};
@@ -86,6 +97,7 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
 
 GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite, int grenze_hoehe) {
   QImageReader leser(als_qt(pfad));
+  skizzen_grenze(leser);
   if (auto fehler = abgelehnt(lies_bildkopf(pfad), leser)) return *fehler;
   QImage bild = leser.read();
   if (bild.isNull()) return fehlschlag(leser);
@@ -97,16 +109,28 @@ GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite,
 KachelInhalt lade_kachel(const std::filesystem::path& bilder, const std::string& name, int box_breite,
                          int box_hoehe) {
   KachelInhalt inhalt;
+  const std::filesystem::path daten = bilder.parent_path();
   const auto pfad = unterpfad(bilder, name);
-  const Dateiart art = pfad ? dateiart(*pfad) : Dateiart::Fehlt;
+  const Dateiart art = pfad ? dateiart(*pfad, daten) : Dateiart::Fehlt;
   if (art != Dateiart::Gewoehnlich) {
-    inhalt.meldung = QStringLiteral("Nicht gefunden:\n") + QString::fromStdString(name);
-    if (art == Dateiart::Ungewoehnlich) inhalt.meldung += QStringLiteral("\n(keine gewöhnliche Datei)");
+    inhalt.meldung = (art == Dateiart::Ausserhalb ? QStringLiteral("Nicht geöffnet:\n")
+                                                  : QStringLiteral("Nicht gefunden:\n")) +
+                     QString::fromStdString(name);
+    if (const QString grund = QString::fromUtf8(dateiart_grund(art)); !grund.isEmpty())
+      inhalt.meldung += QStringLiteral("\n(") + grund + u')';
     return inhalt;
   }
   inhalt.pfad = pfad;
+  std::error_code fehler;
+  if (std::filesystem::file_size(*pfad, fehler) == 0 && !fehler) {
+    inhalt.meldung = QStringLiteral("Fehler: Die Datei ist leer.");
+    return inhalt;
+  }
+  // A shipped thumbnail counts only inside the data directory too.
+  std::optional<std::filesystem::path> vorschau = vorschau_pfad(bilder, name);
+  if (vorschau && dateiart(*vorschau, daten) != Dateiart::Gewoehnlich) vorschau.reset();
   try {
-    GeladenesBild geladen = lade_vorschaubild(*pfad, box_breite, box_hoehe, vorschau_pfad(bilder, name));
+    GeladenesBild geladen = lade_vorschaubild(*pfad, box_breite, box_hoehe, vorschau);
     inhalt.bild = std::move(geladen.bild);
     if (inhalt.bild.isNull()) inhalt.meldung = QStringLiteral("Fehler: ") + geladen.fehler;
   } catch (const std::exception& e) {

@@ -27,9 +27,12 @@ GeladenesBild lade_vorschaubild(const std::filesystem::path& pfad, int box_breit
 // The image at `pfad`, reduced to the limits only when it exceeds them; refused as above.
 GeladenesBild lade_ansicht(const std::filesystem::path& pfad, int grenze_breite, int grenze_hoehe);
 
-// What one tile of the sketch strip shows for the image `name` below the folder `bilder`: the
-// thumbnail, or the text of its red label ("Nicht gefunden:\n{name}" for a name that is missing,
-// leaves the folder or is no regular file; "Fehler: {reason}" when reading fails).
+// What one tile of the sketch strip shows for the image `name` below the folder `bilder` of the
+// data directory: the thumbnail, or the text of its red label ("Nicht gefunden:\n{name}" for a
+// name that is missing or leaves the folder, with "\n(keine gewöhnliche Datei)" or
+// "\n(Verweisschleife)" where that is why; "Nicht geöffnet:\n{name}\n(außerhalb des
+// Datenverzeichnisses)" for a symbolic link out of the data directory; "Fehler: Die Datei ist
+// leer." for an empty file; "Fehler: {reason}" when reading fails).
 struct KachelInhalt {
   std::optional<std::filesystem::path> pfad;  // the image's file, when there is one to open
   QImage bild;

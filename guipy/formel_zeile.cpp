@@ -2,12 +2,14 @@
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +22,7 @@
 #include "formeldatei/eintrag.h"
 #include "kern/thema.h"
 #include "text/formatting.h"
+#include "text/grenzen.h"
 #include "text/text.h"
 #include "text/unicode.h"
 #include "widget_hilfen.h"
@@ -32,6 +35,22 @@ constexpr int kIndexAbsenkung = 4;  // pixels below the baseline
 
 QString aus_ucs4(const std::u32string& s) {
   return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// `text` cut after `zeichen` - 1 code points with "…" when it has more than `zeichen`; unchanged
+// otherwise. Counts no further than that.
+QString zeichen_bis(const QString& text, int zeichen) {
+  qsizetype pos = 0;
+  for (int n = 0; pos < text.size(); ++n) {
+    if (n == zeichen - 1) {
+      // One more code point is allowed in place of the "…", as long as the text ends with it.
+      qsizetype weiter = pos + (text[pos].isHighSurrogate() && pos + 1 < text.size() ? 2 : 1);
+      if (weiter == text.size()) return text;
+      return text.left(pos) + QChar(0x2026);
+    }
+    pos += text[pos].isHighSurrogate() && pos + 1 < text.size() ? 2 : 1;
+  }
+  return text;
 }
 
 }  // namespace
@@ -60,13 +79,22 @@ std::vector<TextStueck> zerlege_indizes(const QString& anzeige) {
   return stuecke;
 }
 
-FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent)
+FormelText::FormelText(const QString& voll, bool zusatz, const QColor& hintergrund, QWidget* parent)
     : QWidget(parent), dokument_(new QTextDocument(this)) {
   setObjectName(QStringLiteral("formel_text"));
   const int groesse = zusatz ? 11 : 12;
   QFont formel_schrift = schrift(SCHRIFT_FORMEL, groesse, zusatz ? QFont::Normal : QFont::Bold);
   QFont index_schrift = schrift(SCHRIFT_TEXT, groesse - 3);
   setFont(formel_schrift);
+
+  // No wider than the screen: a longer text is cut with "…" and shown whole in the tooltip; the
+  // layout never shapes more than fits.
+  const double zelle = QFontMetricsF(formel_schrift).horizontalAdvance(QLatin1Char('0'));
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  const int bildschirm = schirm ? schirm->availableGeometry().width() : 1920;
+  // The field is two cells and 10 pixels wider than its characters.
+  const QString anzeige = zeichen_bis(voll, std::max(10, static_cast<int>((bildschirm - 10) / zelle) - 2));
+  if (anzeige.size() != voll.size()) setToolTip(voll);
   faerben(this, hintergrund);
 
   QTextDocument* dok = dokument_;
@@ -100,7 +128,6 @@ FormelText::FormelText(const QString& anzeige, bool zusatz, const QColor& hinter
   }
   // As wide as the display text has characters, plus two, in character cells of its font.
   const auto zellen = anzeige.toUcs4().size() + 2;
-  const double zelle = QFontMetricsF(formel_schrift).horizontalAdvance(QLatin1Char('0'));
   const int breite = static_cast<int>(std::ceil(static_cast<double>(zellen) * zelle)) + 10;
   const int hoehe = static_cast<int>(std::ceil(dok->size().height())) + 4;
   setFixedSize(breite, hoehe);
@@ -131,7 +158,9 @@ FormelZeile::FormelZeile(const Knoten& formel, bool even_row, bool is_zusatz, Fo
   layout->setContentsMargins(15, 10, 15, 10);
   layout->setSpacing(0);
 
-  const QString anzeige = QString::fromStdString(verschoenern_formel(formel.text_oder("display_text")));
+  // A display text of megabytes is prettified only as far as its tooltip shows it.
+  const QString anzeige =
+      QString::fromStdString(verschoenern_formel(gekuerzt(formel.text_oder("display_text"))));
   text_ = new FormelText(anzeige, is_zusatz, hintergrund, this);
   text_->setCursor(berechenbar_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
   layout->addWidget(text_, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -28,10 +28,11 @@ std::vector<TextStueck> zerlege_indizes(const QString& anzeige);
 
 // The one-line, read-only field of a formula text: a text document drawn on the row's background
 // with an inner margin of 5 by 2. A plain widget, not an editor: a category shows dozens of them.
+// A text wider than the screen is cut with "…"; its tooltip then holds the whole text.
 class FormelText : public QWidget {
   Q_OBJECT
  public:
-  FormelText(const QString& anzeige, bool zusatz, const QColor& hintergrund, QWidget* parent = nullptr);
+  FormelText(const QString& voll, bool zusatz, const QColor& hintergrund, QWidget* parent = nullptr);
   QTextDocument* document() const { return dokument_; }
   QString toPlainText() const;
 

@@ -30,11 +30,14 @@
 #include "kern/bildmasse.h"
 #include "kern/pfade.h"
 #include "kern/thema.h"
+#include "kern/unterpfad.h"
+#include "kopf_titel.h"
 #include "mausrad.h"
 #include "programmsymbol.h"
 #include "suchfeld.h"
 #include "symbol_liste.h"
 #include "tabelle_oeffnen.h"
+#include "text/text.h"
 #include "widget_hilfen.h"
 
 #ifndef VELTRINO_AUTOR
@@ -79,6 +82,9 @@ void mnemonics_setzen(QMenuBar* leiste) {
     }
   }
 }
+
+// The labels of the header are KopfTitel.
+void kopf_setzen(QLabel* kopf, const QString& text) { static_cast<KopfTitel*>(kopf)->setzen(text); }
 
 void in_rahmen(QGroupBox* rahmen, QWidget* inhalt) {
   inhalt->setFont(normale_schrift());
@@ -166,8 +172,8 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   }
   if (db->formeln.empty()) {
     // An empty window needs a word why.
-    lbl_name->setText(QStringLiteral("Keine Formeln geladen: %1 enthält keine Einträge.")
-                          .arg(QString::fromStdString(db->dateipfad)));
+    kopf_setzen(lbl_name, QStringLiteral("Keine Formeln geladen: %1 enthält keine Einträge.")
+                              .arg(QString::fromStdString(db->dateipfad)));
   }
 }
 
@@ -273,14 +279,13 @@ void VeltrinoApp::_build_header() {
   auto* bl = new QHBoxLayout(band);
   bl->setContentsMargins(20, 0, 20, 0);
   bl->setSpacing(40);
-  lbl_kategorie = new QLabel;
+  // Long names wrap and are then cut: the header never widens the window.
+  lbl_kategorie = new KopfTitel;
   lbl_kategorie->setObjectName(QStringLiteral("lbl_kategorie"));
-  lbl_kategorie->setTextFormat(Qt::PlainText);
   lbl_kategorie->setFont(schrift(SCHRIFT_RAHMEN, 16, QFont::Bold));
   textfarbe(lbl_kategorie, Qt::white);
-  lbl_name = new QLabel;
+  lbl_name = new KopfTitel;
   lbl_name->setObjectName(QStringLiteral("lbl_name"));
-  lbl_name->setTextFormat(Qt::PlainText);
   lbl_name->setFont(schrift(SCHRIFT_RAHMEN, 11));
   textfarbe(lbl_name, farbe(FARBE_KOPF_TEXT));
   bl->addWidget(lbl_kategorie, 0, Qt::AlignVCenter);
@@ -344,8 +349,8 @@ void VeltrinoApp::_show_kategorie(const std::string& kategorie_key) {
   const auto it = kategorie_index_.find(kategorie_key);
   if (it == kategorie_index_.end()) return;
   _selected_formel = sammle(kategorien_map[it->second].second, kategorie_key);
-  lbl_kategorie->setText(QString::fromStdString(anzeigename(kategorie_key)));
-  lbl_name->setText(QString::fromStdString(_selected_formel->beschreibung));
+  kopf_setzen(lbl_kategorie, QString::fromStdString(anzeigename(kategorie_key)));
+  kopf_setzen(lbl_name, QString::fromStdString(_selected_formel->beschreibung));
   _render_formeln_left(*_selected_formel);
   _render_symbols_right(*_selected_formel);
   _render_images(*_selected_formel);
@@ -369,7 +374,20 @@ void VeltrinoApp::_bild_gross_ansicht(const std::filesystem::path& pfad, const s
 }
 
 void VeltrinoApp::_pdf_oeffnen(const std::string& datei) {
-  tabelle_oeffnen(root, daten() / "tabellen", datei);
+  // A symbolic link out of the data directory, or in a circle, is not handed to a viewer.
+  const std::filesystem::path ordner = daten() / "tabellen";
+  if (const auto pfad = unterpfad(ordner, datei)) {
+    const Dateiart art = dateiart(*pfad, daten());
+    if (art == Dateiart::Ausserhalb || art == Dateiart::Schleife) {
+      QMessageBox::warning(root, QStringLiteral("Hinweis"),
+                           (art == Dateiart::Ausserhalb ? QStringLiteral("Datei nicht geöffnet:\n")
+                                                        : QStringLiteral("Datei nicht gefunden:\n")) +
+                               QString::fromStdString(pfad_als_text(ordner / text_als_pfad(datei))) +
+                               QStringLiteral("\n(") + QString::fromUtf8(dateiart_grund(art)) + u')');
+      return;
+    }
+  }
+  tabelle_oeffnen(root, ordner, datei);
 }
 
 void VeltrinoApp::_on_about() { ueber_box_zeigen(root, QStringLiteral(VELTRINO_AUTOR)); }

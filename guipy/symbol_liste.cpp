@@ -10,6 +10,7 @@
 #include "formeldatei/eintrag.h"
 #include "kern/thema.h"
 #include "text/formatting.h"
+#include "text/grenzen.h"
 #include "text/text.h"
 #include "widget_hilfen.h"
 
@@ -75,8 +76,11 @@ void SymbolListe::render(const Sammlung& sammlung) {
   cursor.beginEditBlock();
   cursor.setBlockFormat(zeile);
   for (const Knoten* z : zeichen) {
-    cursor.insertText(QString::fromStdString(verschoenern_formel(z->text_oder("symbol"))), sym);
-    const QString e = QString::fromStdString(z->text_oder("einheit"));
+    // Symbols and units beyond their limits are cut, as descriptions are.
+    cursor.insertText(
+        QString::fromStdString(verschoenern_formel(gekuerzt(z->text_oder("symbol"), MAX_SYMBOL_ZEICHEN))),
+        sym);
+    const QString e = QString::fromStdString(gekuerzt(z->text_oder("einheit"), MAX_EINHEIT_ZEICHEN));
     cursor.insertText(e.isEmpty() ? QStringLiteral("\t") : QStringLiteral("\t[") + e + QStringLiteral("]"),
                       einheit);
     cursor.insertText(QStringLiteral("\t") + QString::fromStdString(gekuerzt(symbol_beschreibung(*z))),

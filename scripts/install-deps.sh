@@ -9,7 +9,8 @@ PAKETE=(
   # build
   build-essential cmake ninja-build pkg-config git
   # libraries
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n libyaml-dev libginac-dev libcln-dev libutf8proc-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n libyaml-dev libginac-dev
+  libcln-dev libutf8proc-dev libpng-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the interface names

@@ -43,9 +43,9 @@ if(TARGET veltrino-pruefen)
   pruefen_test(datei_fehlt RC 2 ARGUMENTE "${_pd}/gibt_es_nicht.yaml" AUS_MUSTER "^$"
                FEHLER_MUSTER "^veltrino-pruefen: Formeldatei nicht gefunden: [^\n]*/gibt_es_nicht\\.yaml\n$")
   pruefen_test(verzeichnis RC 2 ARGUMENTE "${_pd}" AUS_MUSTER "^$"
-               FEHLER_MUSTER "^veltrino-pruefen: Formeldatei nicht gefunden: [^\n]*/pruefen\n\\(keine gewöhnliche Datei\\)\n$")
-  pruefen_test(rechenfehler RC 2 ARGUMENTE "${_pd}/rechenfehler.yaml" AUS_MUSTER "^$"
-               FEHLER_MUSTER "^veltrino-pruefen: Prüfung abgebrochen in Eintrag 2: Werkstoffe/Härte \\(id: haerte\\): [^\n]+\n$")
+               FEHLER_MUSTER "^veltrino-pruefen: Formeldatei ist keine gewöhnliche Datei \\(etwa ein Verzeichnis, eine Pipe oder ein Gerät\\): [^\n]*/pruefen\n$")
+  # An arithmetic error in a unit is a message of its entry; the check goes on with the others.
+  pruefen_test(rechenfehler RC 3 ARGUMENTE "${_pd}/rechenfehler.yaml" AUS_DATEI "${_pd}/rechenfehler.erwartet")
 
   pruefen_test(hilfe RC 0 ARGUMENTE "--help"
                AUS_MUSTER "^Aufruf: veltrino-pruefen \\[--loesbar\\] \\[DATEI\\]\n.*/guipy/daten/formeln\\.yaml\n.*--loesbar.*Rückgabewert")

@@ -1,6 +1,6 @@
 // veltrino-pruefen: checks the entries of a formula file for completeness and prints a report,
-// grouped by entry, with a summary line. Exit code 0 without messages, 1 with messages, 2 when
-// the file cannot be loaded, the check ends with an error, or the call is wrong.
+// grouped by entry, with a summary line. Exit code 0 without messages, 1 with warnings or hints, 2
+// when the file cannot be loaded or the call is wrong, 3 with a message of level "fehler".
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -31,17 +31,20 @@ std::string hilfe() {
          "Formeltexte und Beschreibungen, Formeln mit '=' ohne sympy_expression, Ausdrücke\n"
          "ohne ableitbare Ergebnisvariable, Symbole ohne Eintrag in der Formelzeichen-Liste,\n"
          "ohne Einheit oder mit unlesbarer Einheit, doppelte Symbole und Schlüssel, die in\n"
-         "einer Abbildung doppelt stehen (es gilt der letzte Wert). Dazu die Skizzen im\n"
-         "Ordner bilder/ neben der Formeldatei, die das Programm nicht zeigen wird: keine\n"
-         "gewöhnliche Datei (Verzeichnis, Pipe), mehr als 40 Megapixel, oder ein Dateikopf,\n"
-         "der mehr Pixel nennt, als die Bilddaten fassen können.\n"
+         "einer Abbildung doppelt stehen (es gilt der letzte Wert), und Texte über ihrer\n"
+         "Längengrenze. Dazu die Skizzen im Ordner bilder/ neben der Formeldatei, die das\n"
+         "Programm nicht zeigen wird: keine gewöhnliche Datei (Verzeichnis, Pipe), leer oder\n"
+         "beschädigt, mehr als 40 Megapixel, ein Dateikopf, der mehr Pixel nennt, als die\n"
+         "Bilddaten fassen können, ein Name, der den Ordner verlässt, oder ein Verweis aus\n"
+         "dem Datenverzeichnis hinaus oder im Kreis; ebenso die Tabellen in tabellen/.\n"
          "\n"
          "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
          (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
          "\n"
          "\n"
          "Der Bericht nennt je Eintrag mit Meldungen dessen Kategorie und darunter jede Meldung\n"
-         "mit ihrer Stufe (warnung, hinweis); die letzte Zeile fasst zusammen.\n"
+         "mit ihrer Stufe (warnung, hinweis, fehler); die letzte Zeile fasst zusammen.\n"
+         "Steuerzeichen aus den Daten stehen maskiert im Bericht (\\x1b, \\u202e).\n"
          "\n"
          "Optionen:\n"
          "  --loesbar   zusätzlich jede berechenbare Formel wie im Berechnungsdialog aufstellen\n"
@@ -52,9 +55,9 @@ std::string hilfe() {
          "\n"
          "Rückgabewert:\n"
          "  0  keine Meldungen\n"
-         "  1  Meldungen vorhanden\n"
-         "  2  Datei nicht ladbar, Prüfung mit einem Fehler abgebrochen (etwa ein Rechenfehler\n"
-         "     in einer Einheit) oder falscher Aufruf\n";
+         "  1  Warnungen oder Hinweise vorhanden\n"
+         "  2  Datei nicht ladbar oder falscher Aufruf\n"
+         "  3  Meldungen der Stufe fehler vorhanden (etwa ein Rechenfehler in einer Einheit)\n";
 }
 
 struct Optionen {

@@ -87,6 +87,8 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige,
   fs::file_status status = fs::status(pfad, ec);
   if (status.type() == fs::file_type::not_found)
     throw DateiNichtGefunden("Formeldatei nicht gefunden: " + name);
+  if (ec == std::errc::too_many_symbolic_link_levels)
+    throw DateiNichtGefunden("Formeldatei nicht gefunden (Verweisschleife): " + name);
   if (ec) {
     if (ec == std::errc::permission_denied) {
       throw LeseFehler("Keine Berechtigung, die Formeldatei zu lesen: " + name);
@@ -96,7 +98,10 @@ std::string formeldatei_einlesen(const fs::path& pfad, std::string_view anzeige,
   // A directory holds no formulas, and a pipe or a device could block the program or deliver
   // without end: such a path is not opened at all, as with sketches and tables.
   if (!fs::is_regular_file(status))
-    throw DateiNichtGefunden("Formeldatei nicht gefunden: " + name + "\n(keine gewöhnliche Datei)");
+    throw DateiNichtGefunden(
+        "Formeldatei ist keine gewöhnliche Datei (etwa ein Verzeichnis, eine Pipe "
+        "oder ein Gerät): " +
+        name);
   std::uintmax_t groesse = fs::file_size(pfad, ec);
   if (!ec && groesse > hoechstens) zu_gross(groesse, hoechstens, name);
 

@@ -1,6 +1,8 @@
 #include "validierung/dateipruefung.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "fehler.h"
 #include "formeldatei/formel_datenbank.h"
 #include "text/text.h"
+#include "text/unicode.h"
 #include "validierung/loesbar.h"
 
 namespace veltrino {
@@ -19,14 +22,62 @@ namespace {
 constexpr int OHNE_MELDUNGEN = 0;
 constexpr int MIT_MELDUNGEN = 1;
 constexpr int FEHLER = 2;
+constexpr int MIT_FEHLERN = 3;
+
+// Characters that would act on a terminal instead of showing (C0 and C1 controls, DEL) or turn the
+// order of what follows (the bidirectional marks, embeddings, overrides and isolates).
+bool wirkt_statt_zu_zeigen(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+std::string hex(std::uint32_t wert, int stellen) {
+  static constexpr char ZIFFERN[] = "0123456789abcdef";
+  std::string text(static_cast<std::size_t>(stellen), '0');
+  for (int i = stellen - 1; i >= 0; --i, wert >>= 4) text[static_cast<std::size_t>(i)] = ZIFFERN[wert & 0xF];
+  return text;
+}
+
+}  // namespace
+
+std::string maskiert(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const unicode::Zeichen z = unicode::lies(text, i);
+    const std::size_t laenge = std::max<std::size_t>(z.laenge, 1);
+    if (z.cp == unicode::UNGUELTIG) {
+      aus += "\\x" + hex(static_cast<unsigned char>(text[i]), 2);
+    } else if (wirkt_statt_zu_zeigen(z.cp)) {
+      aus += z.cp < 0x80 ? "\\x" + hex(z.cp, 2) : "\\u" + hex(z.cp, 4);
+    } else {
+      aus.append(text.substr(i, laenge));
+    }
+    i += laenge;
+  }
+  return aus;
+}
+
+namespace {
 
 std::string eintrag_name(const Knoten& eintrag, std::size_t nr) {
   std::string name = "Eintrag " + ganzzahl_text(nr) + ": " + _kategorie_oder_fragezeichen(eintrag);
   if (const std::string id = eintrag.text_oder("id"); !id.empty()) name += " (id: " + id + ")";
-  return name;
+  return maskiert(name);
 }
 
-Dateipruefung fehlschlag(std::string fehler) { return {FEHLER, {}, std::move(fehler)}; }
+// The error, each of its lines escaped (the path it names may hold anything).
+Dateipruefung fehlschlag(std::string_view fehler) {
+  std::string text;
+  for (std::size_t anfang = 0;;) {
+    const std::size_t ende = fehler.find('\n', anfang);
+    text += maskiert(fehler.substr(anfang, ende - anfang));
+    if (ende == std::string_view::npos) break;
+    text += '\n';
+    anfang = ende + 1;
+  }
+  return {FEHLER, {}, std::move(text)};
+}
 
 }  // namespace
 
@@ -68,10 +119,11 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
   for (const DoppelterSchluessel& d : db->doppelte_schluessel)
     doppelt[d.oberster_platz.value_or(0)].push_back(doppelter_schluessel_meldung(d));
 
-  // The whole report is built before anything is printed: an error ends the check without one.
+  // An error in one entry (an arithmetic error in a unit, say) is a message of that entry, and the
+  // check goes on with the others.
   Dateipruefung ergebnis;
-  std::size_t betroffen = 0, warnungen = 0, hinweise = 0;
-  Stufe0Pruefung pruefung;
+  std::size_t betroffen = 0, warnungen = 0, hinweise = 0, fehler = 0;
+  Stufe0Pruefung pruefung(true);
   for (std::size_t i = 0; i < db->formeln.size(); ++i) {
     const Knoten& eintrag = db->formeln[i];
     std::vector<Meldung> meldungen;
@@ -85,7 +137,7 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
         for (Meldung& m : weitere(eintrag)) meldungen.push_back(std::move(m));
       }
     } catch (const Fehler& e) {
-      return fehlschlag("Prüfung abgebrochen in " + eintrag_name(eintrag, i + 1) + ": " + e.what());
+      meldungen.push_back({Stufe::Fehler, std::string("Prüfung des Eintrags abgebrochen: ") + e.what()});
     }
     if (meldungen.empty()) continue;
     ++betroffen;
@@ -93,7 +145,8 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
     for (const Meldung& m : meldungen) {
       if (m.level == Stufe::Warnung) ++warnungen;
       if (m.level == Stufe::Hinweis) ++hinweise;
-      ergebnis.bericht += "  " + std::string(text(m.level)) + ": " + m.meldung + "\n";
+      if (m.level == Stufe::Fehler) ++fehler;
+      ergebnis.bericht += "  " + std::string(text(m.level)) + ": " + maskiert(m.meldung) + "\n";
     }
     ergebnis.bericht += "\n";
   }
@@ -113,8 +166,8 @@ Dateipruefung pruefe_formeldatei(const std::filesystem::path& pfad, bool loesbar
   ergebnis.bericht += "Einträge geprüft: " + ganzzahl_text(db->formeln.size()) +
                       ", mit Meldungen: " + ganzzahl_text(betroffen) +
                       ", Warnungen: " + ganzzahl_text(warnungen) + ", Hinweise: " + ganzzahl_text(hinweise) +
-                      "\n";
-  ergebnis.rueckgabe = betroffen == 0 ? OHNE_MELDUNGEN : MIT_MELDUNGEN;
+                      (fehler > 0 ? ", Fehler: " + ganzzahl_text(fehler) : std::string()) + "\n";
+  ergebnis.rueckgabe = fehler > 0 ? MIT_FEHLERN : betroffen == 0 ? OHNE_MELDUNGEN : MIT_MELDUNGEN;
   return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formeldatei/yaml_lesen.h"
@@ -13,8 +14,8 @@
 namespace veltrino {
 
 struct Dateipruefung {
-  // 0 without messages, 1 with messages, 2 when the file cannot be loaded or the check ends with
-  // an error.
+  // 0 without messages, 1 with warnings or hints only, 2 when the file cannot be loaded, 3 with a
+  // message of level "fehler" (an arithmetic error in a unit, say).
   int rueckgabe = 0;
   std::string bericht;  // the report; empty after an error
   std::string fehler;   // what went wrong, one message without the program's name; empty without
@@ -22,6 +23,11 @@ struct Dateipruefung {
 
 // A further check of one entry that needs more than the logic has (the sketches' files, say).
 using Eintragspruefung = std::function<std::vector<Meldung>(const Knoten& eintrag)>;
+
+// `text` as a terminal shows it: control characters, DEL and the bidirectional controls of the
+// data escaped (\x1b, \u202e), and bytes that are no UTF-8 as \xff. The report and the error are
+// made of such text.
+std::string maskiert(std::string_view text);
 
 // Loads `pfad` and checks each entry: keys written twice in one of its mappings, the stage-0
 // check, with `loesbar` the solvability for every variable, and `weitere` when given.

@@ -22,6 +22,11 @@ bool _ist_bezeichner(std::string_view text);
 // code-point order.
 std::set<std::string> _symbole_im_ausdruck(std::string_view expr_str);
 
+// The largest power written in a unit text, by its amount: a number after "^" or "**" (blanks,
+// a bracket and a sign may stand between) or a run of superscript digits. 0 without a power; a
+// power past the range of int counts as INT_MAX.
+int _groesster_exponent(std::string_view einheit);
+
 // The result variable of a display text: the trimmed part before the first "=" when it is one
 // identifier; the empty text otherwise (also without "=").
 std::string _ergebnis_var(std::string_view display_text);

@@ -4,6 +4,7 @@
 #include "engine/formel_engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "einheiten/einheiten.h"
 #include "fehler.h"
 #include "formeldatei/eintrag.h"
+#include "text/grenzen.h"
 #include "text/text.h"
 #include "validierung/intern.h"
 
@@ -141,8 +143,17 @@ void falsche_arten(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   }
 }
 
-// What the window shows only in part: a category deeper than its menus, texts cut after
-// MAX_ANZEIGE_ZEICHEN characters.
+// A text longer than `grenze` characters: the warning "{vorn}{was} länger als {grenze} Zeichen –
+// {folge}".
+void zu_lang(std::string_view text, std::size_t grenze, const std::string& vorn, std::string_view was,
+             std::string_view folge, std::vector<Meldung>& meldungen) {
+  if (zeichenzahl(text) <= grenze) return;
+  meldungen.push_back({Stufe::Warnung, vorn + std::string(was) + " länger als " + ganzzahl_text(grenze) +
+                                           " Zeichen – " + std::string(folge)});
+}
+
+// What the window shows only in part: a category deeper than its menus or longer than its limits,
+// texts cut after their limits (text/grenzen.h); and units with a power past any unit's.
 void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   constexpr std::size_t MAX_EBENEN = 12;  // the menu levels of the window
   const std::string kategorie = eintrag.text_oder("kategorie");
@@ -150,12 +161,38 @@ void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen)
     meldungen.push_back({Stufe::Warnung, "Kategorie hat mehr als " + ganzzahl_text(MAX_EBENEN) +
                                              " Ebenen – die tieferen stehen im Menü in einem Titel."});
   }
+  zu_lang(kategorie, MAX_KATEGORIE_ZEICHEN, "", "Kategorie", "zu lang für Menü und Suche.", meldungen);
+  std::size_t ebene = 1;
+  for (std::size_t anfang = 0;; ++ebene) {
+    const std::size_t ende = kategorie.find('/', anfang);
+    const std::string_view teil = std::string_view(kategorie).substr(anfang, ende - anfang);
+    if (zeichenzahl(teil) > MAX_KATEGORIE_EBENE_ZEICHEN) {
+      zu_lang(teil, MAX_KATEGORIE_EBENE_ZEICHEN, "Kategorie: ", "Ebene " + ganzzahl_text(ebene),
+              "Menü und Kopfzeile kürzen sie.", meldungen);
+      break;  // one message for the entry
+    }
+    if (ende == std::string::npos) break;
+    anfang = ende + 1;
+  }
   const std::string grenze = ganzzahl_text(MAX_ANZEIGE_ZEICHEN);
-  for (const Knoten& fz : eintrag.liste_oder_leer("formelzeichen")) {
+  const Knoten::Elemente zeichen = eintrag.liste_oder_leer("formelzeichen");
+  for (std::size_t i = 0; i < zeichen.size(); ++i) {
+    const Knoten& fz = zeichen[i];
     if (zeichenzahl(symbol_beschreibung(fz)) > MAX_ANZEIGE_ZEICHEN) {
       meldungen.push_back({Stufe::Warnung, "Symbol '" + std::string(trimmen(fz.text_oder("symbol"))) +
                                                "': beschreibung länger als " + grenze +
                                                " Zeichen – die Anzeige kürzt sie."});
+    }
+    const std::string vorn = "Formelzeichen " + ganzzahl_text(i + 1) + ": ";
+    zu_lang(trimmen(fz.text_oder("symbol")), MAX_SYMBOL_ZEICHEN, vorn, "symbol", "die Anzeige kürzt es.",
+            meldungen);
+    const std::string einheit(trimmen(fz.text_oder("einheit")));
+    zu_lang(einheit, MAX_EINHEIT_ZEICHEN, vorn, "einheit", "die Anzeige kürzt sie.", meldungen);
+    if (_groesster_exponent(einheit) > MAX_EINHEIT_EXPONENT) {
+      meldungen.push_back({Stufe::Fehler, vorn + "Exponent zu groß in '" +
+                                              gekuerzt(einheit, MAX_EINHEIT_ZEICHEN) + "' (höchstens " +
+                                              ganzzahl_text(MAX_EINHEIT_EXPONENT) +
+                                              ") – die Einheit lässt sich nicht rechnen."});
     }
   }
   for (const Knoten& b : eintrag.liste_oder_leer("bilder")) {
@@ -163,6 +200,26 @@ void grenzen_der_anzeige(const Knoten& eintrag, std::vector<Meldung>& meldungen)
       meldungen.push_back({Stufe::Warnung, "Bild '" + b.text_oder("dateiname") +
                                                "': beschreibung länger als " + grenze +
                                                " Zeichen – die Anzeige kürzt sie."});
+    }
+  }
+}
+
+// Items of `formeln` or `formelzeichen` that are no records ({display_text: …}): null, a number or
+// a text, a list. The window passes over them.
+void keine_saetze(const Knoten& eintrag, std::string_view schluessel, const std::string& name,
+                  std::vector<Meldung>& meldungen) {
+  const Knoten::Elemente liste = eintrag.liste_oder_leer(schluessel);
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const Knoten& k = liste[i];
+    if (k.ist_abbildung()) continue;
+    const std::string vorn = name + " " + ganzzahl_text(i + 1) + ": ";
+    if (k.art() == Knoten::Art::Null) {
+      meldungen.push_back({Stufe::Warnung, vorn + "leerer Listeneintrag (null) – wird übergangen."});
+    } else {
+      std::string art = art_text(k);
+      if (k.ist_text()) art += " ('" + gekuerzt(k.text(), MAX_SYMBOL_ZEICHEN) + "')";
+      meldungen.push_back(
+          {Stufe::Warnung, vorn + "muss eine Abbildung sein, ist aber " + art + " – wird übergangen."});
     }
   }
 }
@@ -181,17 +238,62 @@ std::string_view text(Stufe stufe) {
   return "fehler";
 }
 
-bool Stufe0Pruefung::einheit_lesbar(std::string_view einheit) {
+const Stufe0Pruefung::Lesung& Stufe0Pruefung::einheit_lesen(std::string_view einheit) {
   const std::string schluessel(einheit);
   if (const auto it = lesbar_.find(schluessel); it != lesbar_.end()) return it->second;
-  bool lesbar = true;
+  Lesung lesung;
   try {
     einheit_menge(einheit);
   } catch (const WertFehler&) {
-    lesbar = false;
+    lesung.lesbar = false;
+  } catch (const RechenFehler& e) {
+    if (!dateipruefung_) throw;
+    lesung.rechenfehler = e.what();
   }
-  lesbar_.emplace(schluessel, lesbar);
-  return lesbar;
+  return lesbar_.emplace(schluessel, std::move(lesung)).first->second;
+}
+
+int _groesster_exponent(std::string_view einheit) {
+  constexpr long long GRENZE = std::numeric_limits<int>::max();
+  long long groesster = 0;
+  auto merken = [&](long long wert) { groesster = std::max(groesster, std::min(wert, GRENZE)); };
+  // The superscript digits in UTF-8: ¹ ² ³ are C2 B9, C2 B2, C2 B3; ⁰ and ⁴ to ⁹ are E2 81 B0, B4 to B9.
+  auto hochziffer = [&](std::size_t i, std::size_t& laenge) -> int {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(einheit[k]); };
+    if (i + 1 < einheit.size() && b(i) == 0xC2) {
+      laenge = 2;
+      if (b(i + 1) == 0xB9) return 1;
+      if (b(i + 1) == 0xB2) return 2;
+      if (b(i + 1) == 0xB3) return 3;
+    }
+    if (i + 2 < einheit.size() && b(i) == 0xE2 && b(i + 1) == 0x81) {
+      laenge = 3;
+      if (b(i + 2) == 0xB0) return 0;
+      if (b(i + 2) >= 0xB4 && b(i + 2) <= 0xB9) return b(i + 2) - 0xB0;
+    }
+    return -1;
+  };
+  for (std::size_t i = 0; i < einheit.size();) {
+    std::size_t laenge = 0;
+    if (hochziffer(i, laenge) >= 0) {
+      long long wert = 0;
+      for (int d; i < einheit.size() && (d = hochziffer(i, laenge)) >= 0; i += laenge)
+        wert = std::min(wert * 10 + d, GRENZE);
+      merken(wert);
+      continue;
+    }
+    const bool hoch = einheit[i] == '^' || einheit.substr(i, 2) == "**";
+    i += einheit[i] == '^' ? 1 : (hoch ? 2 : 1);
+    if (!hoch) continue;
+    while (i < einheit.size() &&
+           (einheit[i] == ' ' || einheit[i] == '(' || einheit[i] == '+' || einheit[i] == '-'))
+      ++i;
+    long long wert = 0;
+    for (; i < einheit.size() && einheit[i] >= '0' && einheit[i] <= '9'; ++i)
+      wert = std::min(wert * 10 + (einheit[i] - '0'), GRENZE);
+    merken(wert);
+  }
+  return static_cast<int>(groesster);
 }
 
 std::vector<Meldung> Stufe0Pruefung::pruefe(const Knoten& eintrag) {
@@ -199,10 +301,17 @@ std::vector<Meldung> Stufe0Pruefung::pruefe(const Knoten& eintrag) {
   const auto& liste = eintrag.liste_oder_leer("formeln");
   for (std::size_t i = 0; i < liste.size(); ++i)
     if (liste[i].ist_abbildung()) formeln.emplace_back(&liste[i], i + 1);
-  if (formeln.empty()) return {{Stufe::Hinweis, "Eintrag enthält keine Formeln."}};
-
   std::vector<Meldung> meldungen;
+  if (dateipruefung_) {
+    falsche_art(eintrag, "formeln", true, "", meldungen);
+    keine_saetze(eintrag, "formeln", "Formel", meldungen);
+  }
+  if (formeln.empty()) {
+    meldungen.push_back({Stufe::Hinweis, "Eintrag enthält keine Formeln."});
+    return meldungen;
+  }
   falsche_arten(eintrag, meldungen);
+  if (dateipruefung_) keine_saetze(eintrag, "formelzeichen", "Formelzeichen", meldungen);
   const Symbolverzeichnis symbole = symbolverzeichnis(eintrag);
   doppelte_symbole(symbole, meldungen);
   unlesbare_bereiche(eintrag, meldungen);
@@ -234,11 +343,14 @@ bool Stufe0Pruefung::pruefe_formel(const Knoten& frm, const std::string& nr, con
     // named above
   } else if (trimmen(formel_beschreibung(frm)).empty()) {
     meldungen.push_back({Stufe::Hinweis, nr + "bedeutung fehlt (Beschreibung bleibt leer)."});
-  } else if (zeichenzahl(formel_beschreibung(frm)) > MAX_ANZEIGE_ZEICHEN) {
-    meldungen.push_back({Stufe::Warnung, nr + "Beschreibung länger als " +
-                                             ganzzahl_text(MAX_ANZEIGE_ZEICHEN) +
-                                             " Zeichen – die Anzeige kürzt sie."});
+  } else {
+    zu_lang(formel_beschreibung(frm), MAX_ANZEIGE_ZEICHEN, nr, "Beschreibung", "die Anzeige kürzt sie.",
+            meldungen);
   }
+  zu_lang(display, MAX_FORMEL_ZEICHEN, nr, "display_text",
+          "breiter als ein Bildschirm, die Anzeige kürzt ihn.", meldungen);
+  zu_lang(expr, MAX_AUSDRUCK_ZEICHEN, nr, "sympy_expression", "zu lang für den Berechnungsdialog.",
+          meldungen);
   if (mit_gleich && expr.empty() && frm.text_oder("typ") != "anzeige") {
     meldungen.push_back(
         {Stufe::Warnung, nr + "'=' vorhanden ('" + display +
@@ -266,7 +378,7 @@ void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::strin
                                     std::vector<Meldung>& meldungen) {
   std::set<std::string> namen = _symbole_im_ausdruck(expr);
   if (std::string ergebnis = _ergebnis_var(display); !ergebnis.empty()) namen.insert(ergebnis);
-  std::vector<std::string> fehlend, ohne_einheit, unlesbar;
+  std::vector<std::string> fehlend, ohne_einheit, unlesbar, rechenfehler;
   for (const std::string& s : namen) {
     const Symbolverzeichnis::Definition* d = symbole.finde(_normalisiere_symbol(s));
     const std::string einheit = d ? std::string(trimmen(d->satz.text_oder("einheit"))) : std::string();
@@ -274,8 +386,11 @@ void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::strin
       fehlend.push_back(s);
     } else if (einheit.empty()) {
       ohne_einheit.push_back(s);
-    } else if (!einheit_lesbar(einheit)) {
+    } else if (const Lesung& l = einheit_lesen(einheit); !l.lesbar) {
       unlesbar.push_back(s + " → '" + einheit + "'");
+    } else if (!l.rechenfehler.empty() && _groesster_exponent(einheit) <= MAX_EINHEIT_EXPONENT) {
+      // A power too large is named with its symbol already.
+      rechenfehler.push_back(s + " → '" + einheit + "': " + l.rechenfehler);
     }
   }
   if (!fehlend.empty()) {
@@ -292,6 +407,10 @@ void Stufe0Pruefung::pruefe_symbole(const std::string& display, const std::strin
   if (!unlesbar.empty()) {
     meldungen.push_back({Stufe::Hinweis, nr + "Einheit nicht lesbar: " + verbunden(unlesbar) +
                                              " (Tippfehler? Ggf. Einheiten-Tabelle in einheiten ergänzen)."});
+  }
+  if (!rechenfehler.empty()) {
+    meldungen.push_back(
+        {Stufe::Fehler, nr + "Rechenfehler in der Einheit: " + verbunden(rechenfehler) + "."});
   }
 }
 

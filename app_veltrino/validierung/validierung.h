@@ -47,17 +47,28 @@ std::string _kategorie_oder_fragezeichen(const Knoten& eintrag);
 // used in many entries is parsed once. pruefe_stufe0 and pruefe_alle use one per call.
 class Stufe0Pruefung {
  public:
+  // As veltrino-pruefen checks (`dateipruefung`), beyond stage 0: an arithmetic error inside a unit
+  // text becomes a message of level "fehler" on its formula and the check goes on (stage 0 leaves
+  // the check with it), and `formeln` that is no list, and items of `formeln` and `formelzeichen`
+  // that are no records (null, a text, a list), are named (stage 0 reads them as absent).
+  explicit Stufe0Pruefung(bool dateipruefung = false) : dateipruefung_(dateipruefung) {}
   std::vector<Meldung> pruefe(const Knoten& eintrag);
 
  private:
-  bool einheit_lesbar(std::string_view einheit);
+  // How a unit text reads: empty when it reads; else "unlesbar", or the arithmetic error's text.
+  struct Lesung {
+    bool lesbar = true;
+    std::string rechenfehler;  // not empty: the error that reading it raised
+  };
+  const Lesung& einheit_lesen(std::string_view einheit);
   // The messages of one formula {nr} ("Formel 3: "); true when it is computable.
   bool pruefe_formel(const Knoten& frm, const std::string& nr, const Symbolverzeichnis& symbole,
                      std::vector<Meldung>& meldungen);
   // The symbols of a computable formula against the symbol list: missing, without unit, unreadable.
   void pruefe_symbole(const std::string& display, const std::string& expr, const std::string& nr,
                       const Symbolverzeichnis& symbole, std::vector<Meldung>& meldungen);
-  std::unordered_map<std::string, bool> lesbar_;
+  bool dateipruefung_ = false;
+  std::unordered_map<std::string, Lesung> lesbar_;
 };
 
 }  // namespace veltrino

@@ -26,8 +26,13 @@ for fall in yaml pipe riesig; do
   timeout 120 xvfb-run -a bash -c '
     QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
-    # The box "Fehler" appears; give it the keyboard and press Return.
-    xdotool search --sync --name "^Fehler$" windowfocus --sync key Return 2>/dev/null || true
+    # The box "Fehler" appears; give it the keyboard and press Return. A window carries its title
+    # before it is mapped, and cannot take the focus then: on a loaded machine a single try found
+    # the box unmapped and left it open. So: only a visible box, and again until the program ended.
+    while kill -0 "$pid" 2>/dev/null; do
+      xdotool search --onlyvisible --name "^Fehler$" windowfocus --sync key Return 2>/dev/null || true
+      sleep 0.2
+    done
     rc=0
     wait "$pid" || rc=$?
     echo "$rc" >"$2"

@@ -69,20 +69,31 @@ TEST(FormelDBLaden, FehlendeDateiNenntDenPfad) {
   EXPECT_EQ(meldung_von(pfad), "Formeldatei nicht gefunden: " + pfad.string());
 }
 
-// A directory, a pipe or a device is no file to read: not found, and said why. A pipe is never
-// opened (opening it would wait for a writer for good).
+// A directory, a pipe or a device (also behind a symbolic link) is no file to read, and is said to
+// be none, not to be missing. A pipe is never opened (opening it would wait for a writer for good).
+// A circle of links is not found, and said why.
 TEST(FormelDBLaden, NurGewoehnlicheDateien) {
   const fs::path ordner = fs::temp_directory_path() / ("veltrino_art_" + std::to_string(getpid()));
   fs::create_directories(ordner / "ordner.yaml");
   ASSERT_EQ(mkfifo((ordner / "rohr.yaml").c_str(), 0600), 0);
   fs::create_symlink(ordner / "rohr.yaml", ordner / "verweis.yaml");
   std::vector<fs::path> pfade = {ordner / "ordner.yaml", ordner / "rohr.yaml", ordner / "verweis.yaml"};
-  if (fs::exists("/dev/zero")) pfade.emplace_back("/dev/zero");
+  if (fs::exists("/dev/zero")) {
+    pfade.emplace_back("/dev/zero");
+    fs::create_symlink("/dev/zero", ordner / "null.yaml");
+    pfade.push_back(ordner / "null.yaml");
+  }
   for (const fs::path& pfad : pfade) {
     EXPECT_THROW(FormelDB{pfad}, DateiNichtGefunden) << pfad;
     EXPECT_EQ(meldung_von(pfad),
-              "Formeldatei nicht gefunden: " + pfad.string() + "\n(keine gewöhnliche Datei)");
+              "Formeldatei ist keine gewöhnliche Datei (etwa ein Verzeichnis, eine Pipe oder ein Gerät): " +
+                  pfad.string());
   }
+  fs::create_symlink(ordner / "kreis_b.yaml", ordner / "kreis_a.yaml");
+  fs::create_symlink(ordner / "kreis_a.yaml", ordner / "kreis_b.yaml");
+  EXPECT_THROW(FormelDB{ordner / "kreis_a.yaml"}, DateiNichtGefunden);
+  EXPECT_EQ(meldung_von(ordner / "kreis_a.yaml"),
+            "Formeldatei nicht gefunden (Verweisschleife): " + (ordner / "kreis_a.yaml").string());
   fs::remove_all(ordner);
 }
 

@@ -1,5 +1,6 @@
-// The checker's look at the sketches of an entry: what the program would not show gets a warning
-// with the program's own text; missing names are left to other checks.
+// The checker's look at the sketches of an entry: what the program would not show (names out of the
+// folder, no regular file, too large, header and data at odds, data that do not decode, empty
+// files) gets a warning with the program's own text; missing names are left to other checks.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "feindliche_daten.h"
 #include "kern/bilddateien.h"
 
 namespace veltrino {
@@ -47,22 +49,26 @@ TEST(Bilddateien, WarntVorDemWasDasProgrammNichtZeigt) {
   const auto schreibe = [&](const std::string& name, const std::string& inhalt) {
     std::ofstream(ordner / name, std::ios::binary) << inhalt;
   };
-  schreibe("gut.png", png_kopf(600, 280, 500));
+  schreibe("gut.png", test::png_leer(600, 280));
+  schreibe("kaputt.png", png_kopf(600, 280, 500));  // a header that fits its data, which are none
+  schreibe("leer.png", "");
   schreibe("riese.png", png_kopf(30000, 30000, 2));
   schreibe("luege.jpg", jpeg(6000, 6000, 177));
   schreibe("gut.jpg", jpeg(64, 64, 8));
-  schreibe("kein_bild.png", "Text");  // the image reader says what is wrong; not our rule
+  schreibe("kein_bild.png", "Text");
   ASSERT_EQ(::mkfifo((ordner / "rohr.png").c_str(), 0600), 0);
 
   Knoten::Liste bilder;
   for (const char* name : {"gut.png", "riese.png", "fehlt.png", "../gut.png", "luege.jpg", "verzeichnis.png",
-                           "rohr.png", "gut.jpg", "kein_bild.png"})
+                           "rohr.png", "gut.jpg", "kein_bild.png", "kaputt.png", "leer.png", "/etc/passwd"})
     bilder.push_back(Knoten::aus_abbildung({{"dateiname", Knoten::aus_text(name)}}));
   bilder.push_back(Knoten::aus_abbildung({}));  // no name: the folder itself, left alone
   const Knoten eintrag = Knoten::aus_abbildung({{"bilder", Knoten::aus_liste(std::move(bilder))}});
 
   const std::vector<Meldung> erwartet = {
       {Stufe::Warnung, "Bild 'riese.png': Bild zu groß: 30000×30000 Pixel (höchstens 40 Megapixel)"},
+      {Stufe::Warnung,
+       "Bild '../gut.png': der Name verlässt den Ordner bilder/ – das Programm liest ihn nicht."},
       {Stufe::Warnung,
        "Bild 'luege.jpg': Bild unstimmig: der Dateikopf nennt 6000×6000 Pixel, die Datei enthält dafür zu "
        "wenige "
@@ -75,6 +81,12 @@ TEST(Bilddateien, WarntVorDemWasDasProgrammNichtZeigt) {
        "Bild 'rohr.png': keine gewöhnliche Datei (etwa ein Verzeichnis oder eine Pipe) – das Programm zeigt "
        "sie "
        "nicht."},
+      {Stufe::Warnung,
+       "Bild 'kein_bild.png': Bilddaten beschädigt (keine PNG-Datei) – das Programm zeigt es nicht."},
+      {Stufe::Warnung,
+       "Bild 'kaputt.png': Bilddaten beschädigt (Prüfsumme falsch) – das Programm zeigt es nicht."},
+      {Stufe::Warnung, "Bild 'leer.png': leere Datei – das Programm zeigt sie nicht."},
+      {Stufe::Warnung, "Bild '/etc/passwd': absoluter Pfad – das Programm liest nur Dateien aus bilder/."},
   };
   EXPECT_EQ(pruefe_bilddateien(eintrag, ordner), erwartet);
   EXPECT_TRUE(pruefe_bilddateien(Knoten::aus_abbildung({}), ordner).empty());

@@ -2,6 +2,7 @@
 // exit code and its messages, or its error for a formula file that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,24 @@ TEST(Dateipruefung, FeindlicheDaten) {
     } else {
       EXPECT_EQ(meldungszeilen(ergebnis.bericht), erwartet);
       EXPECT_EQ(ergebnis.fehler, "");
-      const std::string summe = "Einträge geprüft: 1, mit Meldungen: " + std::to_string(f.pruefen_rc) +
-                                ", Warnungen: " + std::to_string(erwartet.size()) + ", Hinweise: 0\n";
+      std::size_t anzahl[3] = {};  // warnung, hinweis, fehler
+      for (const std::string& z : erwartet) {
+        const char* stufen[] = {"warnung: ", "hinweis: ", "fehler: "};
+        for (int i = 0; i < 3; ++i) anzahl[i] += z.starts_with(stufen[i]);
+      }
+      const std::string summe = ", Warnungen: " + std::to_string(anzahl[0]) +
+                                ", Hinweise: " + std::to_string(anzahl[1]) +
+                                (anzahl[2] > 0 ? ", Fehler: " + std::to_string(anzahl[2]) : "") + "\n";
       EXPECT_TRUE(ergebnis.bericht.ends_with(summe)) << ergebnis.bericht.substr(0, 300);
+    }
+    // Nothing of the data acts on the terminal: no control character but the line ends, no
+    // bidirectional override.
+    for (const std::string* text : {&ergebnis.bericht, &ergebnis.fehler}) {
+      EXPECT_EQ(std::count_if(
+                    text->begin(), text->end(),
+                    [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F; }),
+                0);
+      EXPECT_EQ(text->find("\u202e"), std::string::npos);
     }
   }
 }
