@@ -21,25 +21,25 @@ constexpr double KEINE_GRENZE = 1e300;
 // The quantities in the order tables show them. The ranges hold every real engineering material
 // (foams to diamond) with room to spare; they catch a slipped unit or exponent, not an odd value.
 constexpr Werkstoffgroesse GROESSEN[] = {
-    {"Elastizitätsmodul", "E", "N/mm^2", 1e-3, 1.5e6},
-    {"Schubmodul", "G", "N/mm^2", 1e-3, 1e6},
-    {"Querkontraktionszahl", "nu", "1", 0, 0.5},
-    {"Streckgrenze", "R_e", "N/mm^2", 0, 5000},
-    {"Dehngrenze", "R_p0,2", "N/mm^2", 0, 5000},
-    {"Streckspannung", "sigma_y", "N/mm^2", 0, 5000},
-    {"Zugfestigkeit", "R_m", "N/mm^2", 0, 10000},
-    {"Druckfestigkeit", "sigma_dB", "N/mm^2", 0, 10000},
-    {"Biegefestigkeit", "sigma_bB", "N/mm^2", 0, 10000},
-    {"Bruchdehnung", "A", "%", 0, 2000},
-    {"Kerbschlagarbeit", "KV", "J", 0, 1000},
-    {"Dichte", "rho", "kg/m^3", 1, 25000},
-    {"Längenausdehnungskoeffizient", "alpha", "1/K", -1e-4, 1e-3},
-    {"Wärmeleitfähigkeit", "lambda", "W/(m*K)", 0, 3000},
-    {"spezifische Wärmekapazität", "c", "J/(kg*K)", 1, 20000},
-    {"Brinellhärte", "HBW", "HBW", 1, 1000, true},
-    {"Vickershärte", "HV", "HV", 1, 15000, true},
-    {"Rockwellhärte C", "HRC", "HRC", 0, 100, true},
-    {"Shore-Härte D", "Shore D", "Shore D", 0, 100, true},
+    {"Elastizitätsmodul", "E", "E", "N/mm^2", 1e-3, 1.5e6},
+    {"Schubmodul", "G", "G", "N/mm^2", 1e-3, 1e6},
+    {"Querkontraktionszahl", "nu", "ν", "1", 0, 0.5},
+    {"Streckgrenze", "R_e", "Rₑ", "N/mm^2", 0, 5000},
+    {"Dehngrenze", "R_p02", "R_p0,2", "N/mm^2", 0, 5000},
+    {"Streckspannung", "sigma_y", "σ_y", "N/mm^2", 0, 5000},
+    {"Zugfestigkeit", "R_m", "Rₘ", "N/mm^2", 0, 10000},
+    {"Druckfestigkeit", "sigma_dB", "σ_dB", "N/mm^2", 0, 10000},
+    {"Biegefestigkeit", "sigma_bB", "σ_bB", "N/mm^2", 0, 10000},
+    {"Bruchdehnung", "A", "A", "%", 0, 2000},
+    {"Kerbschlagarbeit", "KV", "KV", "J", 0, 1000},
+    {"Dichte", "rho", "ρ", "kg/m^3", 1, 25000},
+    {"Längenausdehnungskoeffizient", "alpha", "α", "1/K", -1e-4, 1e-3},
+    {"Wärmeleitfähigkeit", "lambda", "λ", "W/(m*K)", 0, 3000},
+    {"spezifische Wärmekapazität", "c", "c", "J/(kg*K)", 1, 20000},
+    {"Brinellhärte", "HBW", "HBW", "HBW", 1, 1000, true},
+    {"Vickershärte", "HV", "HV", "HV", 1, 15000, true},
+    {"Rockwellhärte C", "HRC", "HRC", "HRC", 0, 100, true},
+    {"Shore-Härte D", "Shore_D", "Shore D", "Shore D", 0, 100, true},
 };
 
 std::string text_von(const Knoten& satz, std::string_view schluessel) {
@@ -163,30 +163,36 @@ Werkstoffdatei werkstoffdatei_lesen(const fs::path& pfad) {
   return datei;
 }
 
-std::vector<Werkstoffdatei> werkstoffdateien_lesen(const fs::path& ordner) {
+namespace {
+
+// The *.yaml files of a folder in code-point order, at most MAX_WERKSTOFFDATEIEN of them.
+std::vector<fs::path> werkstoffdateien(const fs::path& ordner, bool* zu_viele) {
   std::vector<fs::path> pfade;
   std::error_code ec;
-  bool zu_viele = false;
-  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (p.extension() != ".yaml") continue;
-    pfade.push_back(p);
-  }
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+    if (it->path().extension() == ".yaml") pfade.push_back(it->path());
   std::sort(pfade.begin(), pfade.end(),
             [](const fs::path& a, const fs::path& b) { return pfad_als_text(a) < pfad_als_text(b); });
-  if (pfade.size() > MAX_WERKSTOFFDATEIEN) {
-    pfade.resize(MAX_WERKSTOFFDATEIEN);
-    zu_viele = true;
-  }
+  if (zu_viele) *zu_viele = pfade.size() > MAX_WERKSTOFFDATEIEN;
+  if (pfade.size() > MAX_WERKSTOFFDATEIEN) pfade.resize(MAX_WERKSTOFFDATEIEN);
+  return pfade;
+}
+
+std::string zu_viele_werkstoffdateien() {
+  return "Mehr als " + ganzzahl_text(MAX_WERKSTOFFDATEIEN) + " Werkstoffdateien – die übrigen werden nicht gelesen.";
+}
+
+}  // namespace
+
+std::vector<Werkstoffdatei> werkstoffdateien_lesen(const fs::path& ordner) {
+  bool zu_viele = false;
   std::vector<Werkstoffdatei> dateien;
-  dateien.reserve(pfade.size() + 1);
-  for (const fs::path& p : pfade) dateien.push_back(werkstoffdatei_lesen(p));
+  for (const fs::path& p : werkstoffdateien(ordner, &zu_viele)) dateien.push_back(werkstoffdatei_lesen(p));
   if (zu_viele) {
     Werkstoffdatei rest;
     rest.pfad = ordner;
     rest.name = pfad_als_text(ordner.filename());
-    rest.fehler = "Mehr als " + ganzzahl_text(MAX_WERKSTOFFDATEIEN) +
-                  " Werkstoffdateien – die übrigen werden nicht gelesen.";
+    rest.fehler = zu_viele_werkstoffdateien();
     dateien.push_back(std::move(rest));
   }
   return dateien;
@@ -194,13 +200,14 @@ std::vector<Werkstoffdatei> werkstoffdateien_lesen(const fs::path& ordner) {
 
 Werkstoffkatalog werkstoffe_laden(const fs::path& ordner) {
   Werkstoffkatalog katalog;
-  for (const Werkstoffdatei& d : werkstoffdateien_lesen(ordner)) {
-    if (!d.fehler.empty()) {
-      katalog.fehler.push_back(d.fehler);
-      continue;
-    }
+  bool zu_viele = false;
+  // One file at a time: only the materials are kept, not every file's tree.
+  for (const fs::path& p : werkstoffdateien(ordner, &zu_viele)) {
+    const Werkstoffdatei d = werkstoffdatei_lesen(p);
+    if (!d.fehler.empty()) katalog.fehler.push_back(d.fehler);
     for (Werkstoff& w : werkstoffe_aus_knoten(d.saetze, d.name)) katalog.werkstoffe.push_back(std::move(w));
   }
+  if (zu_viele) katalog.fehler.push_back(zu_viele_werkstoffdateien());
   return katalog;
 }
 

@@ -40,7 +40,8 @@ namespace veltrino {
 // the unit that tables show it in, and the values it can physically take, in that unit.
 struct Werkstoffgroesse {
   std::string_view name;
-  std::string_view zeichen;  // display text ("R_e", "rho")
+  std::string_view zeichen;  // formula sign as formula files write it ("R_e", "rho")
+  std::string_view anzeige;  // as tables show it ("Rₑ", "ρ")
   std::string_view einheit;  // the reference unit, as the unit parser reads it
   double kleinster, groesster;
   // A hardness scale: its unit only carries a name and must be written as `einheit` exactly.
