@@ -53,7 +53,11 @@ std::string hochgestellt(std::string_view text) {
   return aus;
 }
 
-std::string mit_punkt(double x) { return zahl_text(x, std::chars_format::general, 6); }
+// For the input field: every digit of the value, with a point; large numbers without an exponent.
+std::string mit_punkt(double x) {
+  const std::string t = zahl_text(x, std::chars_format::general);
+  return t.find('e') != std::string::npos && std::abs(x) >= 1 ? zahl_text(x, std::chars_format::fixed) : t;
+}
 
 double gewaehlt(const Werkstoffwert& w, Bereichswahl wahl) {
   if (!w.bereich) return w.von;
