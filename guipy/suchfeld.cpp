@@ -6,6 +6,7 @@
 #include "formeldatei/eintrag.h"
 #include "kern/sammlung.h"
 #include "text/formatting.h"
+#include "text/text.h"
 #include "werkstoff_fenster.h"
 
 namespace veltrino {
@@ -77,7 +78,7 @@ void Suchfeld::aktualisieren() {
   }
   for (const std::size_t nr : werkstoff_treffer_) {
     const Werkstoff& w = werkstoffe_->katalog.werkstoffe[nr];
-    liste_->addItem(qt("Werkstoff " + w.name +
+    liste_->addItem(qt("Werkstoff " + gekuerzt(w.name) +
                        (w.nummer.empty() || w.nummer == w.name ? "" : " (" + w.nummer + ")") + "   —   " +
                        w.gruppe + "\nWerkstoffwerte im Fenster Werkstoffe (Strg+M)"));
   }

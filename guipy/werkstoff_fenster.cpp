@@ -22,6 +22,7 @@
 
 #include "kern/konstanten.h"
 #include "kern/thema.h"
+#include "text/text.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -94,8 +95,10 @@ class WerkstoffModell : public QAbstractTableModel {
     const int spalte = index.column();
     if (spalte < FESTE_SPALTEN) {
       const std::string& text = spalte == 0 ? w.name : spalte == 1 ? w.nummer : w.gruppe;
-      if (rolle == Qt::DisplayRole || rolle == Qt::UserRole) return qt(text);
-      if (rolle == Qt::ToolTipRole) return qt(werkstoff_text(w)).trimmed();
+      // Cut as every text the window shows: a name of megabytes would take the layout minutes.
+      if (rolle == Qt::DisplayRole) return qt(gekuerzt(text));
+      if (rolle == Qt::UserRole) return qt(text);
+      if (rolle == Qt::ToolTipRole) return qt(gekuerzt(werkstoff_text(w))).trimmed();
       return {};
     }
     const std::vector<const Werkstoffwert*> werte =
@@ -300,7 +303,7 @@ void WerkstoffFenster::filtern() {
 QString WerkstoffFenster::zeilen_text(int zeile) const {
   const QModelIndex i = filter_->mapToSource(filter_->index(zeile, 0));
   if (!i.isValid()) return {};
-  return qt(werkstoff_text(modell_->liste()[static_cast<std::size_t>(i.row())]));
+  return qt(werkstoff_text(modell_->liste()[static_cast<std::size_t>(i.row())]));  // whole, to copy
 }
 
 void WerkstoffFenster::kopieren() {

@@ -12,6 +12,7 @@
 #include "feindliche_daten.h"
 #include "gui_veltrino.h"
 #include "hilfen.h"
+#include "werkstoff_fenster.h"
 
 using namespace veltrino;
 
@@ -82,6 +83,20 @@ class FeindlicheDatenTest : public QObject {
     if (!f.tabelle.empty()) {
       QCOMPARE(test::fange_box([&] { knoepfe[0]->click(); }), q(f.tabelle, daten));
     }
+
+    // The material window opens at once, and names the files it could not read once it has read
+    // the others.
+    app->_werkstoffe_zeigen();
+    WerkstoffFenster* werkstoffe = app->werkstoffe()->fenster();
+    QVERIFY(werkstoffe && werkstoffe->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(app->werkstoffe()->werkstoffe() != nullptr, kGrosszuegig);
+    QStringList status =
+        werkstoffe->findChild<QLabel*>(QStringLiteral("werkstoff_status"))->text().split(u'\n');
+    status.removeFirst();  // the count
+    QStringList erwartet_status;
+    for (const std::string& t : f.werkstoff_fehler) erwartet_status << q(t, daten);
+    QCOMPARE(status, erwartet_status);
+    werkstoffe->close();
   }
 };
 

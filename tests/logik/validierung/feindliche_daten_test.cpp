@@ -9,6 +9,7 @@
 #include "kern/bilddateien.h"
 #include "logik/daten/temp_datei.h"
 #include "validierung/dateipruefung.h"
+#include "validierung/werkstoffpruefung.h"
 
 namespace veltrino {
 namespace {
@@ -45,6 +46,13 @@ TEST(Dateipruefung, FeindlicheDaten) {
                                 ", Warnungen: " + std::to_string(erwartet.size()) + ", Hinweise: 0\n";
       EXPECT_TRUE(ergebnis.bericht.ends_with(summe)) << ergebnis.bericht.substr(0, 300);
     }
+    // And, without DATEI, the material files beside it.
+    std::vector<std::string> werkstoffe;
+    for (const std::string& z : f.werkstoff_pruefen) werkstoffe.push_back(test::mit_daten(z, ordner.pfad()));
+    const Dateipruefung material = pruefe_werkstoffdateien(ordner.pfad() / "werkstoffe");
+    if (f.werkstoff_pruefen.empty()) continue;
+    EXPECT_EQ(material.rueckgabe, 1);
+    EXPECT_EQ(meldungszeilen(material.bericht), werkstoffe);
   }
 }
 
