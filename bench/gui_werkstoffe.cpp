@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gui_bench.h"
 #include "gui_veltrino.h"
 #include "werkstoff_fenster.h"
 
@@ -23,18 +24,10 @@ using namespace veltrino;
 namespace {
 
 namespace fs = std::filesystem;
-using Uhr = std::chrono::steady_clock;
+using Uhr = bench::Uhr;
+using bench::Malzeit;
 
 double sekunden_seit(Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); }
-
-class Malzeit : public QObject {
- public:
-  std::optional<Uhr::time_point> erste;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !erste) erste = Uhr::now();
-    return false;
-  }
-};
 
 std::shared_ptr<const GeladeneWerkstoffe> ausgeliefert() {
   static const auto w = std::make_shared<const GeladeneWerkstoffe>(
@@ -133,12 +126,4 @@ BENCHMARK(BM_Start_bis_erste_Malung)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qt_argc = 1;
-  QApplication app(qt_argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veltrino::bench::gui_benches(argc, argv); }

@@ -225,6 +225,12 @@ std::vector<Werkstoffangebot> werte_fuer_symbol(const std::vector<Werkstoff>& we
   return angebote;
 }
 
+std::vector<Werkstoffangebot> werte_fuer_formelzeichen(const std::vector<Werkstoff>& werkstoffe,
+                                                       const Knoten* zeichen) {
+  if (zeichen == nullptr) return {};
+  return werte_fuer_symbol(werkstoffe, zeichen->text_oder("groesse"), zeichen->text_oder("einheit"));
+}
+
 std::string eingabe_text(const Werkstoffwert& w, Bereichswahl wahl) {
   const std::string zahl = mit_punkt(gewaehlt(w, wahl));
   return w.einheit.empty() || w.einheit == "1" ? zahl : zahl + " " + w.einheit;

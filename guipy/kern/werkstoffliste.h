@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formeldatei/knoten.h"
 #include "werkstoffe/werkstoff.h"
 
 namespace veltrino {
@@ -71,6 +72,10 @@ struct Werkstoffangebot {
 // An empty `groesse` fits nothing; an empty or unreadable `einheit` does not restrict.
 std::vector<Werkstoffangebot> werte_fuer_symbol(const std::vector<Werkstoff>& werkstoffe,
                                                 std::string_view groesse, std::string_view einheit);
+// The same for a symbol record of the formula file (its `groesse` and `einheit`); nullptr gets
+// nothing.
+std::vector<Werkstoffangebot> werte_fuer_formelzeichen(const std::vector<Werkstoff>& werkstoffe,
+                                                       const Knoten* zeichen);
 
 // Which end of a range to take.
 enum class Bereichswahl { Unten, Oben, Mitte };

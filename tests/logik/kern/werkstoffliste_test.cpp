@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/formel_engine.h"
+#include "formeldatei/formel_datenbank.h"
+#include "kern/berechnung.h"
 #include "kern/werkstoffliste.h"
 
 namespace veltrino {
@@ -104,7 +107,8 @@ TEST(Werkstoffliste, WerteAlsText) {
       {wert("Querkontraktionszahl", 0.3, 0.3, "1"), "0,3", "0.3", "0.3"},
       {wert("Wärmeleitfähigkeit", 0.0001, 0.0001, "W/(m*K)"), "0,0001 W/(m·K)", "0.0001 W/(m*K)",
        "0.0001 W/(m*K)"},
-      {wert("Kerbschlagarbeit", -1234567, -1234567, "J"), "-1\u202F234\u202F567 J", "-1234567 J", "-1234567 J"},
+      {wert("Kerbschlagarbeit", -1234567, -1234567, "J"), "-1\u202F234\u202F567 J", "-1234567 J",
+       "-1234567 J"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.anzeige);
@@ -122,7 +126,8 @@ TEST(Werkstoffliste, WerkstoffAlsTextUndSortierwert) {
             "  Rₑ = 235 N/mm² (R_eH, Mindestwert, t ≤ 16 mm; DIN EN 10025-2)\n"
             "  Rₘ = 360 … 510 N/mm² (DIN EN 10025-2)\n"
             "  E = 210\u202F000 N/mm² (DIN EN 1993-1-1)\n");
-  EXPECT_TRUE(werkstoff_text(w[2]).starts_with("PA6, Kunststoff – Polyamid 6 – Zähigkeit\n  σ_y = 70 … 90 N/mm² (Q)\n"))
+  EXPECT_TRUE(werkstoff_text(w[2]).starts_with(
+      "PA6, Kunststoff – Polyamid 6 – Zähigkeit\n  σ_y = 70 … 90 N/mm² (Q)\n"))
       << werkstoff_text(w[2]);
   // The table sorts by the value in the quantity's unit: 70 kN/mm² is 70 000 N/mm².
   EXPECT_DOUBLE_EQ(*bezugswert(w[3].werte[0]), 70000);
@@ -183,6 +188,45 @@ TEST(Werkstoffliste, WerteFuerEinSymbol) {
             "Rₘ von S235JR = 360 N/mm², unteres Ende von 360 … 510 N/mm² (DIN EN 10025-2)");
   EXPECT_EQ(herkunft_text(w[0], w[0].werte[1]),
             "Rₘ von S235JR = 435 N/mm², Mittelwert von 360 … 510 N/mm² (DIN EN 10025-2)");
+}
+
+// The safety factor of the tensile test, S = R_e/σ, with R_e of S235JR taken from the shipped
+// material values: the symbol names its quantity, the value goes into the field with its unit, and
+// the run computes with it.
+TEST(Werkstoffliste, SicherheitMitStreckgrenzeAusDenWerkstoffen) {
+  const std::vector<Knoten> eintraege = formeldatei_lesen(
+      "- kategorie: Werkstoffprüfung/Zugversuch\n"
+      "  formeln: [{display_text: S = R_e/sigma, sympy_expression: R_e/sigma}]\n"
+      "  formelzeichen:\n"
+      "    - {symbol: S, einheit: '1'}\n"
+      "    - {symbol: R_e, einheit: N/mm^2, groesse: Streckgrenze}\n"
+      "    - {symbol: sigma, einheit: N/mm^2}\n");
+  const std::vector<Knoten> zeichen(eintraege[0].liste_oder_leer("formelzeichen").begin(),
+                                    eintraege[0].liste_oder_leer("formelzeichen").end());
+  const Werkstoffkatalog katalog =
+      werkstoffe_laden(std::filesystem::path(VELTRINO_QUELL_DATEN) / "werkstoffe");
+  const std::vector<Werkstoffangebot> angebote =
+      werte_fuer_formelzeichen(katalog.werkstoffe, symbol_fuer(zeichen, "R_e"));
+  EXPECT_TRUE(
+      werte_fuer_formelzeichen(katalog.werkstoffe, symbol_fuer(zeichen, "sigma")).empty());  // no groesse
+  const Werkstoffangebot* s235 = nullptr;
+  for (const Werkstoffangebot& a : angebote)
+    if (a.text == "S235JR: Rₑ = 235 N/mm² (DIN EN 10025-2; R_eH, Mindestwert, t ≤ 16 mm)") s235 = &a;
+  ASSERT_NE(s235, nullptr);
+  const Werkstoff& w = katalog.werkstoffe[s235->werkstoff];
+  const std::string eingabe = eingabe_text(w.werte[s235->wert]);
+  EXPECT_EQ(eingabe, "235 N/mm^2");
+  EXPECT_EQ(herkunft_text(w, w.werte[s235->wert]),
+            "Rₑ von S235JR = 235 N/mm² (DIN EN 10025-2, R_eH, Mindestwert, t ≤ 16 mm)");
+
+  const std::optional<AdapterErgebnis> adapter = berechnung_vorbereiten("S = R_e/sigma", "R_e/sigma");
+  ASSERT_TRUE(adapter.has_value());
+  const FormelEngine engine(adapter->engine_dict);
+  const Laufergebnis lauf =
+      berechnen(engine, "S", {{"R_e", eingabe, "N/mm^2"}, {"sigma", "0,1 kN/mm^2", "N/mm^2"}}, "1");
+  ASSERT_TRUE(lauf.auswertung.has_value());
+  ASSERT_EQ(lauf.auswertung->gezeigt.size(), 1u);
+  EXPECT_DOUBLE_EQ(lauf.auswertung->gezeigt[0].menge.basiswert(), 2.35);
 }
 
 }  // namespace
