@@ -179,7 +179,8 @@ std::vector<fs::path> werkstoffdateien(const fs::path& ordner, bool* zu_viele) {
 }
 
 std::string zu_viele_werkstoffdateien() {
-  return "Mehr als " + ganzzahl_text(MAX_WERKSTOFFDATEIEN) + " Werkstoffdateien – die übrigen werden nicht gelesen.";
+  return "Mehr als " + ganzzahl_text(MAX_WERKSTOFFDATEIEN) +
+         " Werkstoffdateien – die übrigen werden nicht gelesen.";
 }
 
 }  // namespace
