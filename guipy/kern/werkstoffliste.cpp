@@ -59,19 +59,6 @@ std::string mit_punkt(double x) {
   return t.find('e') != std::string::npos && std::abs(x) >= 1 ? zahl_text(x, std::chars_format::fixed) : t;
 }
 
-double gewaehlt(const Werkstoffwert& w, Bereichswahl wahl) {
-  if (!w.bereich) return w.von;
-  switch (wahl) {
-    case Bereichswahl::Unten:
-      return w.von;
-    case Bereichswahl::Oben:
-      return w.bis;
-    case Bereichswahl::Mitte:
-      break;
-  }
-  return (w.von + w.bis) / 2;
-}
-
 std::string zeichen_von(const Werkstoffwert& w) {
   const Werkstoffgroesse* g = werkstoffgroesse(w.groesse);
   return g ? std::string(g->anzeige) : w.groesse;
@@ -231,14 +218,27 @@ std::vector<Werkstoffangebot> werte_fuer_formelzeichen(const std::vector<Werksto
   return werte_fuer_symbol(werkstoffe, zeichen->text_oder("groesse"), zeichen->text_oder("einheit"));
 }
 
+double gewaehlter_wert(const Werkstoffwert& w, Bereichswahl wahl) {
+  if (!w.bereich) return w.von;
+  switch (wahl) {
+    case Bereichswahl::Unten:
+      return w.von;
+    case Bereichswahl::Oben:
+      return w.bis;
+    case Bereichswahl::Mitte:
+      break;
+  }
+  return (w.von + w.bis) / 2;
+}
+
 std::string eingabe_text(const Werkstoffwert& w, Bereichswahl wahl) {
-  const std::string zahl = mit_punkt(gewaehlt(w, wahl));
+  const std::string zahl = mit_punkt(gewaehlter_wert(w, wahl));
   return w.einheit.empty() || w.einheit == "1" ? zahl : zahl + " " + w.einheit;
 }
 
 std::string herkunft_text(const Werkstoff& w, const Werkstoffwert& v, Bereichswahl wahl) {
   Werkstoffwert genommen = v;
-  genommen.von = genommen.bis = gewaehlt(v, wahl);
+  genommen.von = genommen.bis = gewaehlter_wert(v, wahl);
   genommen.bereich = false;
   std::string text = zeichen_von(v) + " von " + w.name + " = " + wert_anzeige(genommen);
   if (v.bereich) {

@@ -79,6 +79,8 @@ std::vector<Werkstoffangebot> werte_fuer_formelzeichen(const std::vector<Werksto
 
 // Which end of a range to take.
 enum class Bereichswahl { Unten, Oben, Mitte };
+// The number taken from a value: the value itself, or for a range its chosen end or mean.
+double gewaehlter_wert(const Werkstoffwert& w, Bereichswahl wahl);
 // What goes into the input field: the number with a point and the value's unit ("235 N/mm^2"),
 // for a range its chosen end or mean.
 std::string eingabe_text(const Werkstoffwert& w, Bereichswahl wahl = Bereichswahl::Mitte);

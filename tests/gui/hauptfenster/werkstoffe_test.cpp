@@ -13,9 +13,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "gui_veltrino.h"
 #include "suchfeld.h"
+#include "werkstoff_auswahl.h"
 #include "werkstoff_fenster.h"
 
 using namespace veltrino;
@@ -153,6 +155,55 @@ class WerkstoffeTest : public QObject {
     QCOMPARE(fenster->suche()->text(), QStringLiteral("42CrMo4"));
     QCOMPARE(namen(fenster->tabelle()), QStringList{"42CrMo4"});
     fenster->close();
+  }
+
+  // The menu of a field's source button: a value goes into the field with its unit, and what the
+  // worked solution says names material and source; a range asks for its end or the mean.
+  void wert_in_ein_feld() {
+    const auto werkstoffe = std::make_shared<const GeladeneWerkstoffe>(
+        werkstoffe_laden(std::filesystem::path(VELTRINO_QUELL_DATEN) / "werkstoffe"));
+    QLineEdit feld;
+    QString herkunft;
+    const auto menue_fuer = [&](const char* groesse) {
+      auto* m = new WerkstoffAuswahl(
+          werkstoffe, werte_fuer_symbol(werkstoffe->katalog.werkstoffe, groesse, "N/mm^2"), &feld);
+      connect(m, &WerkstoffAuswahl::gewaehlt, &feld, [&](const QString& eingabe, const QString& woher) {
+        feld.setText(eingabe);
+        herkunft = woher;
+      });
+      return m;
+    };
+    const auto finde = [](const QMenu* m, const QString& anfang) -> QAction* {
+      for (QAction* a : m->actions())
+        if (a->text().startsWith(anfang)) return a;
+      return nullptr;
+    };
+
+    WerkstoffAuswahl* re = menue_fuer("Streckgrenze");
+    QAction* s235 =
+        finde(re, QStringLiteral("S235JR: Rₑ = 235 N/mm² (DIN EN 10025-2; R_eH, Mindestwert, t ≤ 16 mm)"));
+    QVERIFY(s235 && !s235->menu());
+    s235->trigger();
+    QCOMPARE(feld.text(), QStringLiteral("235 N/mm^2"));
+    QCOMPARE(herkunft,
+             QStringLiteral("Rₑ von S235JR = 235 N/mm² (DIN EN 10025-2, R_eH, Mindestwert, t ≤ 16 mm)"));
+
+    WerkstoffAuswahl* rm = menue_fuer("Zugfestigkeit");
+    QAction* bereich = finde(rm, QStringLiteral("S235JR: Rₘ = 360 … 510 N/mm²"));
+    QVERIFY(bereich && bereich->menu());
+    QStringList enden;
+    for (const QAction* a : bereich->menu()->actions()) enden << a->text();
+    QCOMPARE(enden,
+             (QStringList{"unteres Ende: 360 N/mm²", "Mittelwert: 435 N/mm²", "oberes Ende: 510 N/mm²"}));
+    bereich->menu()->actions().at(1)->trigger();
+    QCOMPARE(feld.text(), QStringLiteral("435 N/mm^2"));
+    QCOMPARE(herkunft,
+             QStringLiteral("Rₘ von S235JR = 435 N/mm², Mittelwert von 360 … 510 N/mm² (DIN EN 10025-2, "
+                            "3 mm ≤ t ≤ 100 mm)"));
+
+    WerkstoffAuswahl* nichts = menue_fuer("Farbe");
+    QCOMPARE(nichts->actions().size(), 1);
+    QVERIFY(!nichts->actions().front()->isEnabled());
   }
 
   // A material folder with faults: the window shows what reads and names the rest in red.
