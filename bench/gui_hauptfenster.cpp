@@ -19,6 +19,7 @@
 #include "bild_laden.h"
 #include "formel_spalte.h"
 #include "formeldatei/formel_datenbank.h"
+#include "gui_bench.h"
 #include "gui_veltrino.h"
 #include "kategorie_menue.h"
 #include "lanczos.h"
@@ -229,7 +230,8 @@ BENCHMARK(BM_Lanczos_4000x3000_nach_186x140)->Unit(benchmark::kMillisecond);
 // The shipped collection, in a window of desktop size: start until the first paint and until the
 // sketches of the first category are in; switching to "Zugversuch" (which has sketches) until
 // they are painted. `gesperrt_ms` is how long the call itself holds the window's thread.
-using Uhr = std::chrono::steady_clock;
+using Uhr = bench::Uhr;
+using bench::Malzeit;
 
 double ms_seit(Uhr::time_point t0) {
   return std::chrono::duration<double, std::milli>(Uhr::now() - t0).count();
@@ -249,15 +251,6 @@ void bis_kacheln_gemalt(QMainWindow& fenster, const VeltrinoApp& app) {
   while (!kacheln_da(app)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   fenster.repaint();
 }
-
-class Malzeit : public QObject {
- public:
-  std::optional<Uhr::time_point> erste;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && !erste) erste = Uhr::now();
-    return false;
-  }
-};
 
 void BM_Start_ausgeliefert_bis_gemalt(benchmark::State& state) {
   double erste_malung = 0, gesperrt = 0;
@@ -338,12 +331,4 @@ BENCHMARK(BM_Wechsel_2000_Skizzen_bis_gemalt)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qt_argc = 1;
-  QApplication app(qt_argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veltrino::bench::gui_benches(argc, argv); }

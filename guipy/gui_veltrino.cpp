@@ -38,6 +38,7 @@
 #include "symbol_liste.h"
 #include "tabelle_oeffnen.h"
 #include "text/text.h"
+#include "werkstoff_fenster.h"
 #include "widget_hilfen.h"
 
 #ifndef VELTRINO_AUTOR
@@ -144,6 +145,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   stapel->setSpacing(0);
   root->setCentralWidget(zentrum);
 
+  werkstoffe_ = new WerkstoffQuelle(daten() / "werkstoffe", this);
   _build_menu();
   _build_header();
   _build_two_column_layout();
@@ -200,6 +202,9 @@ void VeltrinoApp::_build_suche() {
   connect(suchfeld_, &Suchfeld::oeffnen, this,
           [this](std::size_t e, std::size_t f) { _formel_zeigen(e, f, true); });
   connect(symbol_liste_, &SymbolListe::symbol_gewaehlt, suchfeld_, &Suchfeld::suchen_nach);
+  connect(suchfeld_, &Suchfeld::werkstoff_zeigen, this,
+          [this](const QString& name) { _werkstoffe_zeigen(name); });
+  connect(werkstoffe_, &WerkstoffQuelle::geladen, suchfeld_, &Suchfeld::werkstoffe_setzen);
   auto* suchen = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), root);
   connect(suchen, &QShortcut::activated, this, [this] {
     suchfeld_->setFocus(Qt::ShortcutFocusReason);
@@ -226,6 +231,8 @@ void VeltrinoApp::_suchindex_bauen() {
   });
   suchindex_bau_->start();
 }
+
+void VeltrinoApp::_werkstoffe_zeigen(const QString& suche) { werkstoffe_->fenster_zeigen(suche); }
 
 void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen) {
   if (eintrag >= db->formeln.size()) return;
@@ -257,6 +264,11 @@ void VeltrinoApp::_build_menu() {
   QMenuBar* leiste = root->menuBar();
   leiste->clear();
   menu_rekursiv(leiste, kategorie_baum(pfade), [this](const std::string& pfad) { _show_kategorie(pfad); });
+  QMenu* werkstoffe = leiste->addMenu(QStringLiteral("Werkstoffe"));
+  QAction* werkstoffwerte = werkstoffe->addAction(QStringLiteral("Werkstoffwerte und Konstanten …"));
+  werkstoffwerte->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  root->addAction(werkstoffwerte);  // Ctrl+M also while the menu bar is hidden
+  connect(werkstoffwerte, &QAction::triggered, this, [this] { _werkstoffe_zeigen(); });
   QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
   hilfe->setTearOffEnabled(false);
   connect(hilfe->addAction(QStringLiteral("Über das Programm")), &QAction::triggered, this,
@@ -409,6 +421,7 @@ bool VeltrinoApp::eventFilter(QObject* objekt, QEvent* ereignis) {
     erstes_bild_ = true;
     QTimer::singleShot(0, this, &VeltrinoApp::_nach_dem_ersten_bild);
     QTimer::singleShot(0, this, &VeltrinoApp::_suchindex_bauen);
+    QTimer::singleShot(0, werkstoffe_, &WerkstoffQuelle::laden);
   }
   // Closing the main window closes every other window of the program with it.
   if (objekt == root && ereignis->type() == QEvent::Close) {

@@ -35,6 +35,7 @@ class SymbolListe;
 class MausradFilter;
 class Suchfeld;
 class Suchindex;
+class WerkstoffQuelle;
 
 class VeltrinoApp : public QObject {
   Q_OBJECT
@@ -90,6 +91,10 @@ class VeltrinoApp : public QObject {
   // The search field of the menu bar; its index is built once the window is shown.
   Suchfeld* suchfeld() const { return suchfeld_; }
 
+  // The material values: read after the first frame; their window opens with "Werkstoffe" (Ctrl+M).
+  WerkstoffQuelle* werkstoffe() const { return werkstoffe_; }
+  void _werkstoffe_zeigen(const QString& suche = {});
+
   // The scroll area of the formula column (the canvas that the wheel handler scrolls).
   QScrollArea* formel_canvas() const;
 
@@ -118,6 +123,7 @@ class VeltrinoApp : public QObject {
   Fusszeile* fusszeile_ = nullptr;
   MausradFilter* mausrad_ = nullptr;
   Suchfeld* suchfeld_ = nullptr;
+  WerkstoffQuelle* werkstoffe_ = nullptr;
   bool erstes_bild_ = false;  // the main window has painted its first frame
   std::shared_ptr<const Suchindex> suchindex_;
   std::unique_ptr<QThread> suchindex_bau_;            // builds the index, while it runs

@@ -6,6 +6,8 @@
 #include "formeldatei/eintrag.h"
 #include "kern/sammlung.h"
 #include "text/formatting.h"
+#include "text/text.h"
+#include "werkstoff_fenster.h"
 
 namespace veltrino {
 
@@ -13,7 +15,8 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int ZEILEN = 8;  // hits the list shows without scrolling
+constexpr int ZEILEN = 8;              // hits the list shows without scrolling
+constexpr std::size_t WERKSTOFFE = 5;  // materials the list offers at most
 
 }  // namespace
 
@@ -43,6 +46,11 @@ void Suchfeld::index_setzen(std::shared_ptr<const Suchindex> index) {
   if (!text().isEmpty()) aktualisieren();
 }
 
+void Suchfeld::werkstoffe_setzen(std::shared_ptr<const GeladeneWerkstoffe> werkstoffe) {
+  werkstoffe_ = std::move(werkstoffe);
+  if (!text().isEmpty()) aktualisieren();
+}
+
 void Suchfeld::suchen_nach(const QString& text) {
   setText(text);
   setFocus();
@@ -52,7 +60,12 @@ void Suchfeld::suchen_nach(const QString& text) {
 void Suchfeld::aktualisieren() {
   liste_->clear();
   treffer_.clear();
+  werkstoff_treffer_.clear();
   if (index_ && !text().trimmed().isEmpty()) treffer_ = index_->suche(text().toStdString());
+  if (werkstoffe_ && !text().trimmed().isEmpty()) {
+    werkstoff_treffer_ = werkstoffe_->suche.filtern(text().toStdString());
+    if (werkstoff_treffer_.size() > WERKSTOFFE) werkstoff_treffer_.resize(WERKSTOFFE);
+  }
   for (const Suchtreffer& t : treffer_) {
     const Knoten& eintrag = eintraege_[t.eintrag];
     const Knoten& formel = eintrag.liste_oder_leer("formeln")[t.formel];
@@ -63,7 +76,13 @@ void Suchfeld::aktualisieren() {
                               eintrag.text_oder("kategorie") + ")";
     liste_->addItem(qt(zeile));
   }
-  if (treffer_.empty()) {
+  for (const std::size_t nr : werkstoff_treffer_) {
+    const Werkstoff& w = werkstoffe_->katalog.werkstoffe[nr];
+    liste_->addItem(qt("Werkstoff " + gekuerzt(w.name) +
+                       (w.nummer.empty() || w.nummer == w.name ? "" : " (" + w.nummer + ")") + "   —   " +
+                       w.gruppe + "\nWerkstoffwerte im Fenster Werkstoffe (Strg+M)"));
+  }
+  if (treffer_.empty() && werkstoff_treffer_.empty()) {
     if (!text().trimmed().isEmpty() && index_) liste_->addItem(QStringLiteral("Keine Formel gefunden."));
     if (text().trimmed().isEmpty()) {
       liste_->hide();
@@ -92,7 +111,14 @@ void Suchfeld::liste_platzieren() {
 
 void Suchfeld::waehlen(bool oeffnen_) {
   const int zeile = liste_->currentRow();
-  if (zeile < 0 || static_cast<std::size_t>(zeile) >= treffer_.size()) return;
+  if (zeile < 0) return;
+  if (const std::size_t w = static_cast<std::size_t>(zeile) - treffer_.size();
+      static_cast<std::size_t>(zeile) >= treffer_.size() && w < werkstoff_treffer_.size()) {
+    liste_->hide();
+    emit werkstoff_zeigen(qt(werkstoffe_->katalog.werkstoffe[werkstoff_treffer_[w]].name));
+    return;
+  }
+  if (static_cast<std::size_t>(zeile) >= treffer_.size()) return;
   const Suchtreffer t = treffer_[static_cast<std::size_t>(zeile)];
   liste_->hide();
   if (oeffnen_) {

@@ -14,6 +14,8 @@ class QListWidget;
 
 namespace veltrino {
 
+struct GeladeneWerkstoffe;
+
 class Suchfeld : public QLineEdit {
   Q_OBJECT
  public:
@@ -25,6 +27,8 @@ class Suchfeld : public QLineEdit {
   // The index arrives once the window is shown; until then the field finds nothing.
   void index_setzen(std::shared_ptr<const Suchindex> index);
   bool hat_index() const { return index_ != nullptr; }
+  // The materials, once loaded: below the formulas the list offers the materials the query finds.
+  void werkstoffe_setzen(std::shared_ptr<const GeladeneWerkstoffe> werkstoffe);
   QListWidget* ergebnisliste() const { return liste_; }
   // Searches for `text` as if it had been typed, and shows the list.
   void suchen_nach(const QString& text);
@@ -33,6 +37,8 @@ class Suchfeld : public QLineEdit {
   // The hit chosen: the entry and the formula's position in its list.
   void zeigen(std::size_t eintrag, std::size_t formel);
   void oeffnen(std::size_t eintrag, std::size_t formel);
+  // A material chosen: its name.
+  void werkstoff_zeigen(const QString& name);
 
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
@@ -46,6 +52,8 @@ class Suchfeld : public QLineEdit {
   const std::vector<Knoten>& eintraege_;
   std::shared_ptr<const Suchindex> index_;
   std::vector<Suchtreffer> treffer_;
+  std::shared_ptr<const GeladeneWerkstoffe> werkstoffe_;
+  std::vector<std::size_t> werkstoff_treffer_;  // listed after treffer_
   QListWidget* liste_ = nullptr;
 };
 

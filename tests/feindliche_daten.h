@@ -125,6 +125,11 @@ struct FeindlicheDaten {
 
   // The program, again: the first formula's text is cut with "…", its tooltip holding more.
   bool formel_gekuerzt = false;
+
+  // Material files (werkstoffe/ in the data directory, made by `dazu`): the checker's message
+  // lines about them, and the files the material window names as unreadable, in its status.
+  std::vector<std::string> werkstoff_pruefen = {};
+  std::vector<std::string> werkstoff_fehler = {};
 };
 
 // A `kopf` that ends with "…" stands for a header cut there: it begins with the text before the
@@ -290,6 +295,40 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          2,
          {"Formeldatei konnte nicht geladen werden: Formeldatei zu groß (300 MB, höchstens 256 MB): "
           "{daten}/formeln.yaml"}},
+        {"Werkstoffdateien mit Fehlern, tief, riesig und als Pipe",
+         "- kategorie: Werkstoffe\n" + formel,
+         [](const fs::path& d) {
+           fs::create_directory(d / "werkstoffe");
+           datei_schreiben(
+               d / "werkstoffe" / "a.yaml",
+               "- {name: W, gruppe: G, werte: [{groesse: Dichte, wert: 7, einheit: g/cm}]}\n"
+               "- {name: W, gruppe: G, quelle: Q, werte: [{groesse: Dichte, wert: 7, einheit: g/cm^3}]}\n"
+               "- {name: " +
+                   std::string(100000, 'n') + ", gruppe: G, quelle: Q, werte: []}\n");
+           datei_schreiben(d / "werkstoffe" / "b.yaml", std::string(100000, '['));
+           datei_schreiben(d / "werkstoffe" / "c.yaml", "");
+           fs::resize_file(d / "werkstoffe" / "c.yaml", std::uintmax_t{20} << 20);  // sparse
+           rohr_anlegen(d / "werkstoffe" / "d.yaml");
+         },
+         "",
+         "Werkstoffe",
+         "Gerade",
+         {},
+         "",
+         0,
+         {},
+         {"warnung: Wert 1 (Dichte): Einheit 'g/cm' passt nicht zur Größe (erwartet wie kg/m^3).",
+          "warnung: Wert 1 (Dichte): Quelle fehlt ('quelle' am Wert oder am Werkstoff).",
+          "warnung: Werkstoff 'W' doppelt – schon in a.yaml, Werkstoff 1: W.",
+          "hinweis: Werkstoff ohne Werte.",
+          "fehler: Werkstoffdatei b.yaml: Fehler beim Parsen der YAML-Datei: Das Dokument ist in Zeile 1, "
+          "Spalte 513 tiefer als 512 Ebenen verschachtelt.",
+          "fehler: Werkstoffdatei zu groß (20 MB, höchstens 16 MB): {daten}/werkstoffe/c.yaml",
+          "fehler: Werkstoffdatei d.yaml: keine gewöhnliche Datei"},
+         {"Werkstoffdatei b.yaml: Fehler beim Parsen der YAML-Datei: Das Dokument ist in Zeile 1, Spalte 513 "
+          "tiefer als 512 Ebenen verschachtelt.",
+          "Werkstoffdatei zu groß (20 MB, höchstens 16 MB): {daten}/werkstoffe/c.yaml",
+          "Werkstoffdatei d.yaml: keine gewöhnliche Datei"}},
         {"Pipe als Formeldatei",
          "",
          [](const fs::path& d) {

@@ -19,7 +19,6 @@ if(TARGET veltrino-pruefen)
     add_test(NAME pruefen_${name} COMMAND ${CMAKE_COMMAND} ${defs} -P "${_pd}/vergleiche.cmake")
   endfunction()
 
-  set(_summe "Einträge geprüft: [0-9]+, mit Meldungen: [0-9]+, Warnungen: [0-9]+, Hinweise: [0-9]+\n$")
 
   pruefen_test(sauber RC 0 ARGUMENTE "${_pd}/sauber.yaml"
                AUS_MUSTER "^Einträge geprüft: 2, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n$")
@@ -47,6 +46,10 @@ if(TARGET veltrino-pruefen)
   # An arithmetic error in a unit is a message of its entry; the check goes on with the others.
   pruefen_test(rechenfehler RC 3 ARGUMENTE "${_pd}/rechenfehler.yaml" AUS_DATEI "${_pd}/rechenfehler.erwartet")
 
+  pruefen_test(werkstoffe RC 1 ARGUMENTE "--werkstoffe|${_pd}/werkstoffe" AUS_DATEI "${_pd}/werkstoffe.erwartet")
+  pruefen_test(werkstoffe_fehlen RC 2 ARGUMENTE "--werkstoffe|${_pd}/gibt_es_nicht" AUS_MUSTER "^$"
+               FEHLER_MUSTER "^veltrino-pruefen: Werkstoffdateien nicht gefunden: [^\n]*/gibt_es_nicht\n$")
+
   pruefen_test(hilfe RC 0 ARGUMENTE "--help"
                AUS_MUSTER "^Aufruf: veltrino-pruefen \\[--loesbar\\] \\[DATEI\\]\n.*/guipy/daten/formeln\\.yaml\n.*--loesbar.*Rückgabewert")
   pruefen_test(hilfe_kurz RC 0 ARGUMENTE "-h|${_pd}/gibt_es_nicht.yaml" AUS_MUSTER "^Aufruf: ")
@@ -59,9 +62,10 @@ if(TARGET veltrino-pruefen)
 
   # Without DATEI: the formeln.yaml of the data directory, where the source tree has one.
   if(EXISTS "${PROJECT_SOURCE_DIR}/guipy/daten/formeln.yaml")
+    # Then the material files of the data directory, which have no message either.
     add_test(NAME pruefen_datenverzeichnis COMMAND veltrino-pruefen)
     set_tests_properties(pruefen_datenverzeichnis PROPERTIES
-      PASS_REGULAR_EXPRESSION "${_summe}")
+      PASS_REGULAR_EXPRESSION "Einträge geprüft: [0-9]+, mit Meldungen: [0-9]+, Warnungen: [0-9]+, Hinweise: [0-9]+\n\nWerkstoffdateien geprüft: [0-9]+, Werkstoffe: [0-9]+, mit Meldungen: 0, Fehler: 0, Warnungen: 0, Hinweise: 0\n$")
     # The shipped collection has no message, and every computable formula solves for every variable.
     add_test(NAME pruefen_ausgelieferte_daten_loesbar
              COMMAND veltrino-pruefen --loesbar "${PROJECT_SOURCE_DIR}/guipy/daten/formeln.yaml")

@@ -1,6 +1,9 @@
 // veltrino-pruefen: checks the entries of a formula file for completeness and prints a report,
-// grouped by entry, with a summary line. Exit code 0 without messages, 1 with warnings or hints, 2
-// when the file cannot be loaded or the call is wrong, 3 with a message of level "fehler".
+// grouped by entry, with a summary line; without a file also the material files of the data
+// directory, and with --werkstoffe only material files. Exit code 0 without messages, 1 with
+// warnings or hints, 2 when the file cannot be loaded or the call is wrong, 3 with a message of
+// level "fehler".
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "kern/pfade.h"
 #include "text/text.h"
 #include "validierung/dateipruefung.h"
+#include "validierung/werkstoffpruefung.h"
 
 namespace {
 
@@ -22,7 +26,10 @@ constexpr int kFehler = 2;
 
 void schreibe(std::FILE* ziel, std::string_view text) { std::fwrite(text.data(), 1, text.size(), ziel); }
 
-std::string aufruf() { return "Aufruf: veltrino-pruefen [--loesbar] [DATEI]\n"; }
+std::string aufruf() {
+  return "Aufruf: veltrino-pruefen [--loesbar] [DATEI]\n"
+         "       veltrino-pruefen --werkstoffe [ORDNER|DATEI]\n";
+}
 
 std::string hilfe() {
   return aufruf() +
@@ -41,6 +48,9 @@ std::string hilfe() {
          "Ohne DATEI wird die formeln.yaml des Datenverzeichnisses geprüft:\n  " +
          (std::filesystem::path(daten_pfad()) / "formeln.yaml").string() +
          "\n"
+         "und danach die Werkstoffdateien (*.yaml) in dessen Ordner werkstoffe/: jeder Wert mit\n"
+         "bekannter Größe, lesbarer Zahl oder Spanne 'min .. max', passender Einheit, Zahlenwert\n"
+         "im Bereich der Größe und einer Quelle; kein Werkstoff doppelt.\n"
          "\n"
          "Der Bericht nennt je Eintrag mit Meldungen dessen Kategorie und darunter jede Meldung\n"
          "mit ihrer Stufe (warnung, hinweis, fehler); die letzte Zeile fasst zusammen.\n"
@@ -51,6 +61,8 @@ std::string hilfe() {
          "              und nach jeder ihrer Variablen auflösen; jede Variable, nach der sie\n"
          "              sich nicht auflösen lässt, ergibt einen Hinweis mit der Meldung der\n"
          "              Formel-Engine\n"
+         "  --werkstoffe  nur Werkstoffdateien prüfen: alle *.yaml in ORDNER oder die eine\n"
+         "              DATEI (ohne Angabe den Ordner werkstoffe/ des Datenverzeichnisses)\n"
          "  -h, --help  diese Hilfe anzeigen\n"
          "\n"
          "Rückgabewert:\n"
@@ -63,6 +75,7 @@ std::string hilfe() {
 struct Optionen {
   bool hilfe = false;
   bool loesbar = false;
+  bool werkstoffe = false;
   std::optional<std::string> datei;
 };
 
@@ -78,6 +91,8 @@ std::optional<Optionen> lies_optionen(int argc, char** argv) {
       o.hilfe = true;
     } else if (!nur_dateien && arg == "--loesbar") {
       o.loesbar = true;
+    } else if (!nur_dateien && arg == "--werkstoffe") {
+      o.werkstoffe = true;
     } else if (!nur_dateien && arg.size() > 1 && arg.front() == '-') {
       schreibe(stderr, "veltrino-pruefen: unbekannte Option '" + std::string(arg) + "'\n" + aufruf());
       return std::nullopt;
@@ -92,17 +107,26 @@ std::optional<Optionen> lies_optionen(int argc, char** argv) {
   return o;
 }
 
-int pruefe_datei(const Optionen& o) {
-  // Without DATEI the data directory's file, as the help names it: beside an installed program too.
-  const std::filesystem::path pfad =
-      o.datei ? text_als_pfad(*o.datei) : text_als_pfad(daten_pfad()) / "formeln.yaml";
-  // The sketches lie in bilder/ beside the formula file, as in the data directory.
-  const std::filesystem::path bilder = pfad.parent_path() / "bilder";
-  const Dateipruefung ergebnis = pruefe_formeldatei(
-      pfad, o.loesbar, [&](const Knoten& eintrag) { return pruefe_bilddateien(eintrag, bilder); });
+// Writes a check's error and report; its exit code.
+int melden(const Dateipruefung& ergebnis) {
   if (!ergebnis.fehler.empty()) schreibe(stderr, "veltrino-pruefen: " + ergebnis.fehler + "\n");
   schreibe(stdout, ergebnis.bericht);
   return ergebnis.rueckgabe;
+}
+
+int pruefe_datei(const Optionen& o) {
+  const std::filesystem::path daten = text_als_pfad(daten_pfad());
+  if (o.werkstoffe)
+    return melden(pruefe_werkstoffdateien(o.datei ? text_als_pfad(*o.datei) : daten / "werkstoffe"));
+  // Without DATEI the data directory's file, as the help names it: beside an installed program too.
+  const std::filesystem::path pfad = o.datei ? text_als_pfad(*o.datei) : daten / "formeln.yaml";
+  // The sketches lie in bilder/ beside the formula file, as in the data directory.
+  const std::filesystem::path bilder = pfad.parent_path() / "bilder";
+  const int rc = melden(pruefe_formeldatei(
+      pfad, o.loesbar, [&](const Knoten& eintrag) { return pruefe_bilddateien(eintrag, bilder); }));
+  if (o.datei || rc == kFehler) return rc;
+  schreibe(stdout, "\n");
+  return std::max(rc, melden(pruefe_werkstoffdateien(daten / "werkstoffe")));
 }
 
 }  // namespace

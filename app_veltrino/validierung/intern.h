@@ -6,6 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "formeldatei/knoten.h"
+#include "validierung/validierung.h"
 
 namespace veltrino {
 
@@ -30,5 +34,14 @@ int _groesster_exponent(std::string_view einheit);
 // The result variable of a display text: the trimmed part before the first "=" when it is one
 // identifier; the empty text otherwise (also without "=").
 std::string _ergebnis_var(std::string_view display_text);
+
+// The kind of a value as a message names it: "eine Liste", "eine Abbildung", "Text".
+std::string art_text(const Knoten& wert);
+
+// A key whose value is of the wrong kind (text expected, or a list with `liste_erwartet`) is named
+// as such, "{vorn}'{schluessel}' muss Text sein, ist aber eine Liste.", instead of reading as
+// absent; true when it was.
+bool falsche_art(const Knoten& satz, std::string_view schluessel, bool liste_erwartet,
+                 const std::string& vorn, std::vector<Meldung>& meldungen);
 
 }  // namespace veltrino

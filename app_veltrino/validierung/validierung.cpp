@@ -111,26 +111,6 @@ void unlesbare_bereiche(const Knoten& eintrag, std::vector<Meldung>& meldungen) 
   }
 }
 
-// The kind of a value as a message names it.
-std::string art_text(const Knoten& wert) {
-  if (wert.ist_liste()) return "eine Liste";
-  if (wert.ist_abbildung()) return "eine Abbildung";
-  return "Text";
-}
-
-// A key whose value is of the wrong kind is named as such (instead of reading as absent); true
-// when it was.
-bool falsche_art(const Knoten& satz, std::string_view schluessel, bool liste_erwartet,
-                 const std::string& vorn, std::vector<Meldung>& meldungen) {
-  const Knoten* wert = satz.finde(schluessel);
-  if (wert == nullptr || wert->ist_null()) return false;
-  if (liste_erwartet ? wert->ist_liste() : wert->ist_text()) return false;
-  meldungen.push_back({Stufe::Warnung, vorn + "'" + std::string(schluessel) + "' muss " +
-                                           (liste_erwartet ? "eine Liste" : "Text") + " sein, ist aber " +
-                                           art_text(*wert) + "."});
-  return true;
-}
-
 // Keys of the entry and of its symbols that hold a value of the wrong kind.
 void falsche_arten(const Knoten& eintrag, std::vector<Meldung>& meldungen) {
   for (const char* s : {"kategorie", "id"}) falsche_art(eintrag, s, false, "", meldungen);
@@ -225,6 +205,23 @@ void keine_saetze(const Knoten& eintrag, std::string_view schluessel, const std:
 }
 
 }  // namespace
+
+std::string art_text(const Knoten& wert) {
+  if (wert.ist_liste()) return "eine Liste";
+  if (wert.ist_abbildung()) return "eine Abbildung";
+  return "Text";
+}
+
+bool falsche_art(const Knoten& satz, std::string_view schluessel, bool liste_erwartet,
+                 const std::string& vorn, std::vector<Meldung>& meldungen) {
+  const Knoten* wert = satz.finde(schluessel);
+  if (wert == nullptr || wert->ist_null()) return false;
+  if (liste_erwartet ? wert->ist_liste() : wert->ist_text()) return false;
+  meldungen.push_back({Stufe::Warnung, vorn + "'" + std::string(schluessel) + "' muss " +
+                                           (liste_erwartet ? "eine Liste" : "Text") + " sein, ist aber " +
+                                           art_text(*wert) + "."});
+  return true;
+}
 
 std::string_view text(Stufe stufe) {
   switch (stufe) {

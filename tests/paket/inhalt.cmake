@@ -17,6 +17,7 @@ foreach(erwartet
     "-rwxr-xr-x ./usr/bin/veltrino"
     "-rwxr-xr-x ./usr/bin/veltrino-pruefen"
     "-rw-r--r-- ./usr/share/veltrino/daten/formeln.yaml"
+    "-rw-r--r-- ./usr/share/veltrino/daten/werkstoffe/baustahl.yaml"
     "-rw-r--r-- ./usr/share/applications/${id}.desktop"
     "-rw-r--r-- ./usr/share/metainfo/${id}.metainfo.xml"
     "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/${id}.svg"
@@ -71,7 +72,8 @@ endforeach()
 
 # Unpacked anywhere, the tool reads the formula file in the package's data directory, by the
 # rule of the data path (<program>/../share/veltrino/daten): it names that file in its help, and
-# without DATEI it checks that file (here replaced by a fixture with two clean entries).
+# without DATEI it checks that file (here replaced by a fixture with two clean entries) and then the
+# package's material files.
 file(REMOVE_RECURSE "${ZIEL}")
 ausfuehren(_ dpkg-deb --extract "${DEB}" "${ZIEL}")
 ausfuehren(hilfe "${ZIEL}/usr/bin/veltrino-pruefen" --help)
@@ -90,7 +92,10 @@ endif()
 file(COPY_FILE "${FIXTUR}" "${formeln}")
 execute_process(COMMAND "${ZIEL}/usr/bin/veltrino-pruefen" RESULT_VARIABLE rc OUTPUT_VARIABLE bericht
                 ERROR_VARIABLE fehler)
-if(NOT rc EQUAL 0 OR NOT bericht STREQUAL "Einträge geprüft: 2, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n")
+set(sauber "Einträge geprüft: 2, mit Meldungen: 0, Warnungen: 0, Hinweise: 0\n\n")
+string(APPEND sauber "Werkstoffdateien geprüft: [1-9][0-9]*, Werkstoffe: [1-9][0-9]*, mit Meldungen: 0, Fehler: 0, ")
+string(APPEND sauber "Warnungen: 0, Hinweise: 0\n")
+if(NOT rc EQUAL 0 OR NOT bericht MATCHES "^${sauber}$")
   message(FATAL_ERROR "veltrino-pruefen aus dem Paket prüft nicht ${formeln} (${rc}): ${bericht}${fehler}")
 endif()
 message(STATUS "${DEB}: Inhalt, Felder und Daten wie erwartet")

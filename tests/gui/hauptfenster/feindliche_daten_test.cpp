@@ -22,6 +22,7 @@
 #include "gui_veltrino.h"
 #include "hilfen.h"
 #include "text/grenzen.h"
+#include "werkstoff_fenster.h"
 
 using namespace veltrino;
 
@@ -176,6 +177,20 @@ class FeindlicheDatenTest : public QObject {
     qInfo("%s: gezeigt nach %lld ms, längste Stockung danach %lld ms", QTest::currentDataTag(),
           static_cast<long long>(gezeigt_nach), static_cast<long long>(stockung.laengste_ms()));
     QVERIFY(stockung.laengste_ms() < kGrosszuegig);
+
+    // The material window opens at once, and names the files it could not read once it has read
+    // the others.
+    app->_werkstoffe_zeigen();
+    WerkstoffFenster* werkstoffe = app->werkstoffe()->fenster();
+    QVERIFY(werkstoffe && werkstoffe->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(app->werkstoffe()->werkstoffe() != nullptr, kGrosszuegig);
+    QStringList status =
+        werkstoffe->findChild<QLabel*>(QStringLiteral("werkstoff_status"))->text().split(u'\n');
+    status.removeFirst();  // the count
+    QStringList erwartet_status;
+    for (const std::string& t : f.werkstoff_fehler) erwartet_status << q(t, daten);
+    QCOMPARE(status, erwartet_status);
+    werkstoffe->close();
   }
 };
 

@@ -13,6 +13,7 @@ int lauf_mausrad_test(int argc, char** argv);
 int lauf_lanczos_test(int argc, char** argv);
 int lauf_suche_tastatur_test(int argc, char** argv);
 int lauf_feindliche_daten_test(int argc, char** argv);
+int lauf_werkstoffe_test(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   int fehler = 0;
   for (auto* lauf :
        {lauf_geometrie_test, lauf_menue_test, lauf_spalten_test, lauf_fuss_test, lauf_mausrad_test,
-        lauf_lanczos_test, lauf_suche_tastatur_test, lauf_feindliche_daten_test})
+        lauf_lanczos_test, lauf_suche_tastatur_test, lauf_feindliche_daten_test, lauf_werkstoffe_test})
     fehler += lauf(argc, argv);
   for (const QString& meldung : wache.unerwartet()) {
     qWarning("FAIL: unerwartete Meldung: %s", qPrintable(meldung));

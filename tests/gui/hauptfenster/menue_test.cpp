@@ -81,11 +81,13 @@ class MenueTest : public QObject {
       QVERIFY2(i >= 0 && i + 1 < t.size(), qPrintable(t));
       marken << t.mid(i + 1, 1).toLower();
     }
-    QCOMPARE(marken.size(), 4);
-    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 4);  // no letter twice
-    QCOMPARE(texte(fenster.menuBar()->actions()),
-             (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"),
-                          QStringLiteral("Wärme>"), QStringLiteral("Hilfe>")}));
+    QCOMPARE(marken.size(), 5);
+    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 5);  // no letter twice
+    // The category "Werkstoffe", then the material window's menu of the same name.
+    QCOMPARE(
+        texte(fenster.menuBar()->actions()),
+        (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"), QStringLiteral("Wärme>"),
+                     QStringLiteral("Werkstoffe>"), QStringLiteral("Hilfe>")}));
   }
 
   // Hostile data builds no deep menus and no huge labels: at most 12 menu levels (the rest of the
@@ -124,25 +126,25 @@ class MenueTest : public QObject {
     const Fall faelle[] = {
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung", "Mechanische Prüfung",
           "Werkstoffe"},
-         {"Mechanische Prüfung>", "Werkstoffe", "Hilfe>"},
+         {"Mechanische Prüfung>", "Werkstoffe", "Werkstoffe>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Übersicht", "Härteprüfung", "Zugversuch"}},
         // Only a prefix of longer paths: no "Übersicht".
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung"},
-         {"Mechanische Prüfung>", "Hilfe>"},
+         {"Mechanische Prüfung>", "Werkstoffe>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Härteprüfung", "Zugversuch"}},
         // Code-point order: upper case, then lower case, then umlauts.
         {{"Ätzen", "biegung", "Zugversuch", "Biegung"},
-         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Hilfe>"},
+         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Werkstoffe>", "Hilfe>"},
          {},
          {}},
         // A trailing "/" gives a command with an empty label.
-        {{"Werkstoffe/"}, {"Werkstoffe>", "Hilfe>"}, "Werkstoffe", {""}},
+        {{"Werkstoffe/"}, {"Werkstoffe>", "Werkstoffe>", "Hilfe>"}, "Werkstoffe", {""}},
         // Nested three deep without categories of their own on the way.
-        {{"Physik/Mechanik/Energie"}, {"Physik>", "Hilfe>"}, "Physik", {"Mechanik>"}},
+        {{"Physik/Mechanik/Energie"}, {"Physik>", "Werkstoffe>", "Hilfe>"}, "Physik", {"Mechanik>"}},
         // No entries: only "Hilfe".
-        {{}, {"Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
+        {{}, {"Werkstoffe>", "Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
     };
     for (const Fall& f : faelle) {
       std::string yaml;

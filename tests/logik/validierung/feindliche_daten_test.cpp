@@ -10,6 +10,7 @@
 #include "kern/bilddateien.h"
 #include "logik/daten/temp_datei.h"
 #include "validierung/dateipruefung.h"
+#include "validierung/werkstoffpruefung.h"
 
 namespace veltrino {
 namespace {
@@ -61,6 +62,13 @@ TEST(Dateipruefung, FeindlicheDaten) {
                 0);
       EXPECT_EQ(text->find("\u202e"), std::string::npos);
     }
+    // And, without DATEI, the material files beside it.
+    std::vector<std::string> werkstoffe;
+    for (const std::string& z : f.werkstoff_pruefen) werkstoffe.push_back(test::mit_daten(z, ordner.pfad()));
+    const Dateipruefung material = pruefe_werkstoffdateien(ordner.pfad() / "werkstoffe");
+    if (f.werkstoff_pruefen.empty()) continue;
+    EXPECT_EQ(material.rueckgabe, 1);
+    EXPECT_EQ(meldungszeilen(material.bericht), werkstoffe);
   }
 }
 
