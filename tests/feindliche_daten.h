@@ -317,6 +317,7 @@ inline const std::vector<FeindlicheDaten>& feindliche_daten() {
          "",
          0,
          {},
+         false,
          {"warnung: Wert 1 (Dichte): Einheit 'g/cm' passt nicht zur Größe (erwartet wie kg/m^3).",
           "warnung: Wert 1 (Dichte): Quelle fehlt ('quelle' am Wert oder am Werkstoff).",
           "warnung: Werkstoff 'W' doppelt – schon in a.yaml, Werkstoff 1: W.",
