@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
 
@@ -29,6 +30,8 @@
 #include "kern/rechenweg.h"
 #include "text/formatting.h"
 #include "text/text.h"
+#include "werkstoff_auswahl.h"
+#include "werkstoff_fenster.h"
 #include "widget_hilfen.h"
 
 namespace veltrino {
@@ -72,13 +75,15 @@ void zeige(QLabel* label, const Anzeige& anzeige) {
 
 RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter,
                            std::string_view display_text, SymbolSuche symbol_angaben,
-                           std::shared_ptr<bool> rechenweg_zeigen, bool zahlenwertgleichung)
+                           std::shared_ptr<bool> rechenweg_zeigen, bool zahlenwertgleichung,
+                           std::shared_ptr<const GeladeneWerkstoffe> werkstoffe)
     : QDialog(eltern),
       engine_(std::move(engine)),
       alle_(std::move(adapter.alle)),
       symbol_angaben_(std::move(symbol_angaben)),
       zahlenwertgleichung_(zahlenwertgleichung),
-      rechenweg_zeigen_(std::move(rechenweg_zeigen)) {
+      rechenweg_zeigen_(std::move(rechenweg_zeigen)),
+      werkstoffe_(std::move(werkstoffe)) {
   const std::string formel = verschoenern_formel(display_text);
   setWindowTitle(qt("Berechnung: " + formel));
   // Wider and taller than the fields alone need: the worked solution has room below the result.
@@ -356,6 +361,41 @@ void RechenDialog::felder_aufbauen() {
   veraltet();
 }
 
+QToolButton* RechenDialog::quelle_knopf(const std::string& var, const Symbolangaben& angaben) {
+  if (!werkstoffe_ || angaben.groesse.empty()) return nullptr;
+  if (werte_fuer_symbol(werkstoffe_->katalog.werkstoffe, angaben.groesse, angaben.einheit).empty())
+    return nullptr;
+  auto* knopf = new QToolButton;
+  knopf->setObjectName(qt("quelle_" + var));
+  knopf->setText(QStringLiteral("…"));
+  knopf->setToolTip(qt("Werkstoffwert übernehmen (" + angaben.groesse + ")"));
+  knopf->setFocusPolicy(Qt::NoFocus);  // ↓ in the field offers the same
+  return knopf;
+}
+
+void RechenDialog::quelle_anbieten(const std::string& var, QWidget* an) {
+  for (const Feld& feld : felder_) {
+    if (feld.var != var || !werkstoffe_) continue;
+    auto* menue = new WerkstoffAuswahl(
+        werkstoffe_,
+        werte_fuer_symbol(werkstoffe_->katalog.werkstoffe, feld.angaben.groesse, feld.angaben.einheit), this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menue, &WerkstoffAuswahl::gewaehlt, this,
+            [this, var](const QString& eingabe, const QString& herkunft) {
+              for (Feld& f : felder_) {
+                if (f.var != var) continue;
+                f.eingabe->setText(eingabe);
+                f.eingabe->setProperty("konstante", false);
+                f.herkunft = herkunft.toStdString();
+                _pruefe_eingabe(var);
+                veraltet();
+              }
+            });
+    menue->popup(an->mapToGlobal(QPoint(0, an->height())));
+    return;
+  }
+}
+
 void RechenDialog::tab_reihenfolge() {
   std::vector<QWidget*> reihe{var_auswahl};
   for (const Feld& feld : felder_) reihe.push_back(feld.eingabe);
@@ -398,6 +438,11 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
     hinweis->setWordWrap(true);  // long hints wrap inside the dialog's width
     zeile->addSpacing(6);
     zeile->addWidget(eingabe);
+    QToolButton* quelle = quelle_knopf(var, angaben);
+    if (quelle) {
+      zeile->addSpacing(2);
+      zeile->addWidget(quelle);
+    }
     zeile->addSpacing(10);
     zeile->addWidget(hinweis, 1);
     eingabe->installEventFilter(this);
@@ -419,12 +464,29 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
         eingabe->setFont(f);
       });
     }
+    connect(eingabe, &QLineEdit::textEdited, this, [this, var] {
+      for (Feld& f : felder_)
+        if (f.var == var) f.herkunft.clear();  // an edited value is the user's own
+    });
+    if (quelle) {
+      connect(quelle, &QToolButton::clicked, this, [this, var, quelle] { quelle_anbieten(var, quelle); });
+    }
     felder_.push_back(Feld{var, eingabe, hinweis, std::move(angaben)});
   }
   zeilen_->addLayout(zeile);
 }
 
 bool RechenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Down) {
+    // ↓ in an empty field offers what its source button offers
+    for (const Feld& feld : felder_) {
+      if (feld.eingabe != objekt || !feld.eingabe->text().isEmpty()) continue;
+      if (findChild<QToolButton*>(qt("quelle_" + feld.var)) != nullptr) {
+        quelle_anbieten(feld.var, feld.eingabe);
+        return true;
+      }
+    }
+  }
   if (ereignis->type() == QEvent::FocusOut) {
     for (const Feld& feld : felder_) {
       if (feld.eingabe == objekt) {
@@ -477,7 +539,7 @@ void RechenDialog::berechnen() {
   std::vector<Eingabefeld> eingaben;
   for (const Feld& feld : felder_) {
     eingaben.push_back({feld.var, feld.eingabe->text().toStdString(), feld.angaben.einheit,
-                        feld.angaben.bereich, feld.angaben.ueblich});
+                        feld.angaben.bereich, feld.angaben.ueblich, feld.herkunft});
   }
   const Symbolangaben ziel_angaben = symbol_angaben_ ? symbol_angaben_(gesucht) : Symbolangaben{};
   const Laufergebnis lauf = veltrino::berechnen(engine_, gesucht, eingaben, ziel_angaben.einheit,

@@ -21,11 +21,13 @@ class QPushButton;
 class QTextBrowser;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QVBoxLayout;
 
 namespace veltrino {
 
 class DiagrammFenster;
+struct GeladeneWerkstoffe;
 
 class RechenDialog : public QDialog {
   Q_OBJECT
@@ -40,7 +42,8 @@ class RechenDialog : public QDialog {
   RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis adapter, std::string_view display_text,
                SymbolSuche symbol_angaben,
                std::shared_ptr<bool> rechenweg_zeigen = std::make_shared<bool>(true),
-               bool zahlenwertgleichung = false);
+               bool zahlenwertgleichung = false,
+               std::shared_ptr<const GeladeneWerkstoffe> werkstoffe = nullptr);
 
   // Rebuilds the input rows for the target chosen. The texts typed into fields that still exist
   // are kept; a result shown so far turns stale.
@@ -80,6 +83,7 @@ class RechenDialog : public QDialog {
     QLineEdit* eingabe;
     QLabel* hinweis;
     Symbolangaben angaben;
+    std::string herkunft = {};  // of a value taken from the material list, until it is edited
   };
 
   void kopf_aufbauen(QVBoxLayout* layout, const std::string& formel);
@@ -95,6 +99,10 @@ class RechenDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
   void zeile_anlegen(const std::string& var, const std::string& ziel, const std::string& text);
+  // The source button of a field (`quelle_<v>`) where material values fit its symbol; nullptr else.
+  QToolButton* quelle_knopf(const std::string& var, const Symbolangaben& angaben);
+  // The menu of the fitting material values under the button `an`; a value chosen fills the field.
+  void quelle_anbieten(const std::string& var, QWidget* an);
   // After a run, a change of an input or of the target greys the results until the next run.
   void veraltet();
 
@@ -111,6 +119,7 @@ class RechenDialog : public QDialog {
   std::optional<Auswertung> auswertung_;  // the last run's values, while they are not stale
   std::string gezeigte_einheit_;          // the unit they are shown in (empty: the symbol's unit)
   std::shared_ptr<bool> rechenweg_zeigen_;
+  std::shared_ptr<const GeladeneWerkstoffe> werkstoffe_;
 };
 
 // Shows a label text in a colour ("#rrggbb").

@@ -6,6 +6,7 @@
 #include "gui_veltrino.h"
 #include "rechendialog.h"
 #include "text/text.h"
+#include "werkstoff_fenster.h"
 
 namespace veltrino {
 
@@ -63,7 +64,7 @@ void VeltrinoApp::_berechnung_oeffnen(const Knoten& formel) {
   auto* dialog = new RechenDialog(
       root, std::move(*engine), std::move(*adapter), formel.text_oder("display_text"),
       [this](std::string_view name) { return _symbol_angaben(_selected_formel, name); }, rechenweg_zeigen_,
-      ist_zahlenwertgleichung(formel));
+      ist_zahlenwertgleichung(formel), werkstoffe_ ? werkstoffe_->werkstoffe() : nullptr);
   dialog->setWindowModality(Qt::ApplicationModal);  // open() would be modal for the main window only
   dialog->show();
   dialog->activateWindow();  // the focus starts in the dialog's first input field

@@ -33,6 +33,9 @@ struct Eingabefeld {
   std::string einheit;
   std::string bereich = {};  // what the quantity can physically be: outside it the run stops
   std::string ueblich = {};  // its typical range: outside it the value computes with an orange hint
+  // Where a value taken from a list came from ("Rₑ von S235JR = 235 N/mm² (DIN EN 10025-2, …)"),
+  // named in the worked solution; empty for a typed value.
+  std::string herkunft = {};
 };
 
 // One value a run computed for its target, with the solution it came from.
@@ -148,7 +151,8 @@ struct Symbolangaben {
   std::string einheit;
   std::string bereich;
   std::string ueblich = {};
-  std::string wert = {};  // a constant's value with its unit ("9,80665 m/s^2"); empty: no constant
+  std::string wert = {};     // a constant's value with its unit ("9,80665 m/s^2"); empty: no constant
+  std::string groesse = {};  // the quantity whose material values fit ("Streckgrenze"); empty: none
 };
 Symbolangaben symbol_angaben(const std::vector<Knoten>& formelzeichen, std::string_view symbol_name);
 

@@ -26,8 +26,8 @@ std::string einheit_fuer_symbol(const std::vector<Knoten>& formelzeichen, std::s
 Symbolangaben symbol_angaben(const std::vector<Knoten>& formelzeichen, std::string_view symbol_name) {
   const Knoten* fz = symbol_fuer(formelzeichen, symbol_name);
   if (fz == nullptr) return {};
-  return {fz->text_oder("einheit"), fz->text_oder("bereich"), fz->text_oder("ueblich"),
-          fz->text_oder("wert")};
+  return {fz->text_oder("einheit"), fz->text_oder("bereich"), fz->text_oder("ueblich"), fz->text_oder("wert"),
+          fz->text_oder("groesse")};
 }
 
 }  // namespace veltrino

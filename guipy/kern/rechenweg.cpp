@@ -200,6 +200,9 @@ Rechenweg ein_weg(const Auswertung& a, const Ergebniswert& w, std::string_view e
     const auto [l, r] = seiten(s.gleichung);
     weg.push_back({gleichung_lesbar(l) + " = " + gleichung_lesbar(r), "", l, r});
   }
+  // Values taken from a list name their source before they are put in.
+  for (const Eingabefeld& f : a.felder)
+    if (!f.herkunft.empty()) weg.push_back({f.herkunft, "", "", ""});
   weg.push_back(eingesetzte_zeile(a, loesung.text()));
   weg.push_back(ergebnis_zeile(a, w, einheit));
   return weg;

@@ -13,9 +13,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <memory>
 
 #include "gui_veltrino.h"
+#include "rechendialog.h"
 #include "suchfeld.h"
 #include "werkstoff_auswahl.h"
 #include "werkstoff_fenster.h"
@@ -204,6 +207,47 @@ class WerkstoffeTest : public QObject {
     WerkstoffAuswahl* nichts = menue_fuer("Farbe");
     QCOMPARE(nichts->actions().size(), 1);
     QVERIFY(!nichts->actions().front()->isEnabled());
+  }
+
+  // The safety factor from R_e of S235JR, taken through the field's source button: the value goes
+  // in with its unit and the worked solution names material and source.
+  void wert_durch_den_dialog() {
+    QMainWindow haupt;
+    VeltrinoApp app(&haupt, std::filesystem::path(VELTRINO_QUELL_DATEN));
+    app.werkstoffe()->laden();
+    QTRY_VERIFY_WITH_TIMEOUT(app.werkstoffe()->werkstoffe() != nullptr, 10000);
+    app._show_kategorie("Festigkeitslehre");
+    const Knoten* formel = nullptr;
+    for (const Knoten& f : app._selected_formel->formeln)
+      if (f.text_oder("display_text") == "sigma_zul = R_e/S_F") formel = &f;
+    QVERIFY(formel);
+    app._berechnung_oeffnen(*formel);
+    auto* dialog = haupt.findChild<RechenDialog*>();
+    QVERIFY(dialog);
+    auto* ziel = dialog->findChild<QComboBox*>(QStringLiteral("var_auswahl"));
+    ziel->setCurrentIndex(ziel->findData(QStringLiteral("S_F")));
+    emit ziel->activated(ziel->currentIndex());
+    QVERIFY(!dialog->findChild<QToolButton*>(QStringLiteral("quelle_sigma_zul")));  // no material value fits
+    auto* quelle = dialog->findChild<QToolButton*>(QStringLiteral("quelle_R_e"));
+    QVERIFY(quelle);
+    QTest::mouseClick(quelle, Qt::LeftButton);
+    auto* menue = dialog->findChild<WerkstoffAuswahl*>();
+    QVERIFY(menue);
+    QAction* s235 = nullptr;
+    for (QAction* a : menue->actions())
+      if (a->text().startsWith(QStringLiteral("S235JR: Rₑ = 235 N/mm²"))) s235 = a;
+    QVERIFY(s235);
+    s235->trigger();
+    auto* re = dialog->findChild<QLineEdit*>(QStringLiteral("eingabe_R_e"));
+    QCOMPARE(re->text(), QStringLiteral("235 N/mm^2"));
+    auto* sigma = dialog->findChild<QLineEdit*>(QStringLiteral("eingabe_sigma_zul"));
+    sigma->setText(QStringLiteral("100"));
+    QTest::keyClick(sigma, Qt::Key_Return);
+    const QString ergebnis = dialog->findChild<QLabel*>(QStringLiteral("ergebnis_label"))->text();
+    QVERIFY2(ergebnis.startsWith(QStringLiteral("Ergebnis:  S_F = 2.35")), qPrintable(ergebnis));
+    const QString weg = dialog->findChild<QTextBrowser*>(QStringLiteral("rechenweg_text"))->toPlainText();
+    QVERIFY2(weg.contains(QStringLiteral("Rₑ von S235JR = 235 N/mm² (DIN EN 10025-2")), qPrintable(weg));
+    dialog->close();
   }
 
   // A material folder with faults: the window shows what reads and names the rest in red.
