@@ -428,9 +428,10 @@ void Fusszeile::tabellen(const Sammlung& sammlung) {
   auto* kl = new QVBoxLayout(knoepfe);
   kl->setContentsMargins(0, 0, 0, 0);
   kl->setSpacing(0);
+  const QIcon symbol = tabellen_symbol();
   for (const Knoten& t : sammlung.tabellen) {
     auto* knopf = new QPushButton(
-        QStringLiteral("📋 ") +
+        symbol,
         QString::fromStdString(tabellen_beschriftung(t)).replace(QLatin1Char('&'), QStringLiteral("&&")));
     knopf->setObjectName(QStringLiteral("tabelle_knopf"));
     knopf->setAutoDefault(false);

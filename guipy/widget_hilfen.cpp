@@ -1,7 +1,10 @@
 #include "widget_hilfen.h"
+#include "kern/thema.h"
 #include "text/text.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -46,6 +49,32 @@ QFrame* trennlinie(Qt::Orientation richtung) {
   linie->setFrameShape(richtung == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
   linie->setFrameShadow(QFrame::Sunken);
   return linie;
+}
+
+QIcon tabellen_symbol() {
+  const QIcon thema = QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"));
+  if (!thema.isNull()) return thema;
+  // A sheet with a header row and a grid, drawn for each size a button asks for.
+  QIcon gezeichnet;
+  for (const int seite : {16, 24, 32, 48}) {
+    QPixmap bild(seite, seite);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal e = seite / 16.0;
+    const QRectF blatt(1.5 * e, 2.5 * e, 13 * e, 11 * e);
+    p.setPen(QPen(farbe(FARBE_AKZENT), e));
+    p.setBrush(Qt::white);
+    p.drawRect(blatt);
+    p.fillRect(QRectF(blatt.left(), blatt.top(), blatt.width(), 3 * e), farbe(FARBE_AKZENT));
+    p.setPen(QPen(farbe(FARBE_GRAU), e * 0.75));
+    for (const qreal y : {8.5, 11.0}) p.drawLine(QPointF(blatt.left(), y * e), QPointF(blatt.right(), y * e));
+    for (const qreal x : {6.0, 10.5})
+      p.drawLine(QPointF(x * e, blatt.top() + 3 * e), QPointF(x * e, blatt.bottom()));
+    p.end();
+    gezeichnet.addPixmap(bild);
+  }
+  return gezeichnet;
 }
 
 }  // namespace veltrino

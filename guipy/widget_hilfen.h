@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <Qt>
 #include <filesystem>
@@ -30,5 +31,7 @@ QWidget* mit_rand(QWidget* inhalt, int links, int oben, int rechts, int unten,
 QString pfad_qt(const std::filesystem::path& pfad);
 // A sunken separator line, horizontal or vertical.
 QFrame* trennlinie(Qt::Orientation richtung);
+// The icon of a table button: the desktop theme's spreadsheet icon, or a small drawn table.
+QIcon tabellen_symbol();
 
 }  // namespace veltrino

@@ -13,7 +13,7 @@ PAKETE=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the interface names
-  fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
+  fonts-dejavu-core fonts-liberation
   # opening tables with the desktop's default application
   xdg-utils
   # real-window runs and screenshots
