@@ -1,10 +1,17 @@
 #include "suchfeld.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 
+#include "formel_zeile.h"
 #include "formeldatei/eintrag.h"
 #include "kern/sammlung.h"
+#include "kern/thema.h"
 #include "text/formatting.h"
 
 namespace veltrino {
@@ -14,6 +21,96 @@ namespace {
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int ZEILEN = 8;  // hits the list shows without scrolling
+constexpr int HTML_ROLLE = Qt::UserRole + 1;
+
+// A prettified text as rich text, typeset as the formula column shows it: the word after an
+// underscore lowered and smaller, a power that has no superscript character (φ^n, x^(1/3)) raised.
+QString gesetzt(const QString& anzeige) {
+  QString html;
+  for (const TextStueck& s : zerlege_indizes(anzeige)) {
+    if (s.index) {
+      html += QStringLiteral("<sub>") + s.text.toHtmlEscaped() + QStringLiteral("</sub>");
+      continue;
+    }
+    const QString& t = s.text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] != QLatin1Char('^') || i + 1 >= t.size()) {
+        html += QString(t[i]).toHtmlEscaped();
+        continue;
+      }
+      // The exponent: a bracketed group, or a run of letters and digits.
+      qsizetype ende = i + 1;
+      if (t[ende] == QLatin1Char('(')) {
+        int tiefe = 0;
+        for (; ende < t.size(); ++ende) {
+          if (t[ende] == QLatin1Char('(')) ++tiefe;
+          if (t[ende] == QLatin1Char(')') && --tiefe == 0) {
+            ++ende;
+            break;
+          }
+        }
+      } else {
+        while (ende < t.size() && (t[ende].isLetterOrNumber() || t[ende] == QLatin1Char('.'))) ++ende;
+      }
+      if (ende == i + 1) {
+        html += QStringLiteral("^");
+        continue;
+      }
+      html += QStringLiteral("<sup>") + t.mid(i + 1, ende - i - 1).toHtmlEscaped() + QStringLiteral("</sup>");
+      i = ende - 1;
+    }
+  }
+  return html;
+}
+
+// Draws a hit's rich text; the plain text of the item stays for tests and screen readers.
+class TrefferDarstellung : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString html = index.data(HTML_ROLLE).toString();
+    if (html.isEmpty()) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    o.text.clear();
+    const QWidget* w = option.widget;
+    QStyle* stil = w ? w->style() : QApplication::style();
+    stil->drawControl(QStyle::CE_ItemViewItem, &o, maler, w);
+    QTextDocument dok;
+    dokument(dok, html, option);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette = option.palette;
+    if (option.state & QStyle::State_Selected)
+      kontext.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
+    maler->save();
+    maler->translate(option.rect.topLeft() + QPoint(4, 2));
+    maler->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+    dok.documentLayout()->draw(maler, kontext);
+    maler->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString html = index.data(HTML_ROLLE).toString();
+    if (html.isEmpty()) return QStyledItemDelegate::sizeHint(option, index);
+    QTextDocument dok;
+    dokument(dok, html, option);
+    return QSize(static_cast<int>(dok.idealWidth()) + 8, static_cast<int>(dok.size().height()) + 4);
+  }
+
+ private:
+  static void dokument(QTextDocument& dok, const QString& html, const QStyleOptionViewItem& option) {
+    dok.setDefaultFont(option.font);
+    dok.setDocumentMargin(2);
+    const int breite = option.rect.width() > 0 ? option.rect.width() - 8
+                                               : (option.widget ? option.widget->width() - 30 : 480);
+    dok.setTextWidth(std::max(100, breite));
+    dok.setHtml(html);
+  }
+};
 
 }  // namespace
 
@@ -30,6 +127,7 @@ Suchfeld::Suchfeld(const std::vector<Knoten>& eintraege, QWidget* liste_eltern, 
   liste_->setObjectName(QStringLiteral("suchergebnisse"));
   liste_->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard
   liste_->setWordWrap(true);
+  liste_->setItemDelegate(new TrefferDarstellung(liste_));
   liste_->hide();
   connect(this, &QLineEdit::textEdited, this, [this] { aktualisieren(); });
   connect(liste_, &QListWidget::itemClicked, this, [this] { waehlen(false); });
@@ -57,11 +155,19 @@ void Suchfeld::aktualisieren() {
     const Knoten& eintrag = eintraege_[t.eintrag];
     const Knoten& formel = eintrag.liste_oder_leer("formeln")[t.formel];
     // The typeset formula, its meaning and where it stands.
-    const std::string zeile = verschoenern_formel(formel.text_oder("display_text")) + "   —   " +
-                              verschoenern_formel(formel_beschreibung(formel)) + "\n" +
-                              anzeigename(eintrag.text_oder("kategorie")) + "  (" +
-                              eintrag.text_oder("kategorie") + ")";
-    liste_->addItem(qt(zeile));
+    const QString anzeige = qt(verschoenern_formel(formel.text_oder("display_text")));
+    const QString bedeutung = qt(verschoenern_formel(formel_beschreibung(formel)));
+    const QString ort =
+        qt(anzeigename(eintrag.text_oder("kategorie")) + "  (" + eintrag.text_oder("kategorie") + ")");
+    auto* zeile =
+        new QListWidgetItem(anzeige + QStringLiteral("   —   ") + bedeutung + QLatin1Char('\n') + ort);
+    zeile->setData(HTML_ROLLE,
+                   QStringLiteral("<b>") + gesetzt(anzeige) +
+                       QStringLiteral("</b>&nbsp;&nbsp;—&nbsp;&nbsp;") + gesetzt(bedeutung) +
+                       QStringLiteral("<br><span style=\"color:%1\">")
+                           .arg(QLatin1String(FARBE_GRAU.data(), static_cast<qsizetype>(FARBE_GRAU.size()))) +
+                       ort.toHtmlEscaped() + QStringLiteral("</span>"));
+    liste_->addItem(zeile);
   }
   if (treffer_.empty()) {
     if (!text().trimmed().isEmpty() && index_) liste_->addItem(QStringLiteral("Keine Formel gefunden."));
