@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "fokusrahmen.h"
 #include "kern/thema.h"
 #include "widget_hilfen.h"
 
@@ -54,16 +55,30 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   for (Posten& p : posten_) entfernen(p);
   posten_.clear();
 
-  std::vector<const Knoten*> haupt;
+  // The main formulas group by group (the category's own first, then each subcategory's under its
+  // title); the additional ones of all groups at the end.
   std::vector<const Knoten*> zusatz;
-  for (const Knoten& f : sammlung.formeln) (f.text_oder("typ") == "zusatz" ? zusatz : haupt).push_back(&f);
-  posten_.reserve(haupt.size() + zusatz.size() + 1);
+  posten_.reserve(sammlung.formeln.size() + sammlung.gruppen.size() + 1);
   int nummer = 0;
-  for (std::size_t i = 0; i < haupt.size(); ++i)
-    posten_.push_back(Posten{*haupt[i], i % 2 == 0, false, nummer++, -1, {}, {}});
+  std::size_t gruppe = 0;
+  std::size_t in_gruppe = 0;
+  for (std::size_t i = 0; i < sammlung.formeln.size(); ++i) {
+    for (; gruppe < sammlung.gruppen.size() && sammlung.gruppen[gruppe].anfang <= i; ++gruppe) {
+      Posten titel;
+      titel.titel = QString::fromStdString(sammlung.gruppen[gruppe].titel);
+      posten_.push_back(std::move(titel));
+      in_gruppe = 0;
+    }
+    const Knoten& f = sammlung.formeln[i];
+    if (f.text_oder("typ") == "zusatz") {
+      zusatz.push_back(&f);
+      continue;
+    }
+    posten_.push_back(Posten{f, {}, in_gruppe++ % 2 == 0, false, nummer++, -1, {}, {}});
+  }
   if (!zusatz.empty()) {
     posten_.push_back(Posten{});
-    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, true, true, nummer++, -1, {}, {}});
+    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, {}, true, true, nummer++, -1, {}, {}});
   }
 
   breite_ = -1;  // measure afresh
@@ -83,27 +98,39 @@ FormelZeile* FormelSpalte::zeigen(const Knoten& formel) {
   return nullptr;
 }
 
+bool FormelSpalte::erste_fokussieren() {
+  for (std::size_t i = 0; i < posten_.size(); ++i) {
+    if (!posten_[i].formel) continue;
+    fokus_auf(i);
+    return !posten_[i].teile.empty();
+  }
+  return false;
+}
+
 void FormelSpalte::anlegen(Posten& p) {
   if (!p.teile.empty()) return;
   if (p.formel) {
     auto* zeile = new FormelZeile(*p.formel, p.gerade, p.zusatz, klick_, container_);
     zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(p.nummer));
     zeile->installEventFilter(this);
+    zeile->setProperty(Fokusrahmen::EIGENER_RAHMEN, true);  // the row frames itself
     QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
     linie->setParent(container_);
     p.teile = {zeile, linie};
     mindestbreite_ = std::max(mindestbreite_, zeile->minimumSizeHint().width());
     return;
   }
+  const bool gruppe = !p.titel.isEmpty();
   auto* balken = new QFrame;
-  balken->setObjectName(QStringLiteral("zusatz_balken"));
+  balken->setObjectName(gruppe ? QStringLiteral("gruppen_balken") : QStringLiteral("zusatz_balken"));
   balken->setFixedHeight(2);
   faerben(balken, farbe(FARBE_AKZENT));
   QWidget* balken_rand = mit_rand(balken, 10, 10, 10, 10);
   balken_rand->setParent(container_);
 
-  auto* titel = new QLabel(QStringLiteral("Weitere Formeln"), container_);
-  titel->setObjectName(QStringLiteral("zusatz_titel"));
+  auto* titel = new QLabel(gruppe ? p.titel : QStringLiteral("Weitere Formeln"), container_);
+  titel->setObjectName(gruppe ? QStringLiteral("gruppen_titel") : QStringLiteral("zusatz_titel"));
+  titel->setTextFormat(Qt::PlainText);
   titel->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   titel->setContentsMargins(10, 0, 10, 0);
   titel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -259,6 +286,7 @@ std::optional<std::size_t> FormelSpalte::posten_von(const QObject* objekt) const
 
 void FormelSpalte::fokus_auf(std::size_t i) {
   sichtbar_machen(i, 10);
+  if (posten_[i].teile.empty()) anordnen();
   if (!posten_[i].teile.empty()) posten_[i].teile[0]->setFocus(Qt::TabFocusReason);
 }
 
@@ -279,7 +307,7 @@ bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
       taste->key() == Qt::Key_Down || (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::NoModifier);
   const bool zurueck = taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Backtab;
   if (!weiter && !zurueck) return QScrollArea::eventFilter(objekt, ereignis);
-  // The neighbouring formula row, past the heading of the additional formulas.
+  // The neighbouring formula row, past the headings.
   std::size_t j = *i;
   do {
     if (weiter ? j + 1 >= posten_.size() : j == 0) return QScrollArea::eventFilter(objekt, ereignis);

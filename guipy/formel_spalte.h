@@ -1,5 +1,6 @@
 // The formula column: a white scroll area whose inner frame (`formeln_container`) holds the rows
-// of the main formulas, then the block "Weitere Formeln" with the additional ones.
+// of the main formulas, in an overview each subcategory's under its title, then the block
+// "Weitere Formeln" with the additional ones.
 //
 // Only the rows in view, and a margin of one view's height above and below, exist as widgets: a
 // category of 20,000 formulas costs as much to show as one of 20. Rows not yet laid out count with
@@ -28,6 +29,8 @@ class FormelSpalte : public QScrollArea {
   // The row of a formula record (the same record, not an equal one), scrolled into view;
   // nullptr when the column does not hold it.
   FormelZeile* zeigen(const Knoten& formel);
+  // Gives the first formula row the keyboard focus (its frame shows it); false without rows.
+  bool erste_fokussieren();
   // The number of formula rows of the category, shown or not.
   std::size_t zeilen() const;
 
@@ -37,10 +40,11 @@ class FormelSpalte : public QScrollArea {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  // One item of the column: a formula row with its separator line, or the heading of the
-  // additional formulas (bar and title).
+  // One item of the column: a formula row with its separator line, or a heading (bar and title):
+  // that of a subcategory, or that of the additional formulas.
   struct Posten {
-    std::optional<Knoten> formel;  // none: the heading
+    std::optional<Knoten> formel;  // none: a heading
+    QString titel;                 // of a subcategory's heading; empty: "Weitere Formeln"
     bool gerade = false;
     bool zusatz = false;
     int nummer = 0;               // of a row: its object name formel_zeile_<n>

@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "bildansicht.h"
+#include "fokusrahmen.h"
 #include "formel_spalte.h"
 #include "formeldatei_laden.h"
 #include "fusszeile.h"
@@ -109,6 +110,7 @@ void vorab_anordnen(QWidget* w) {
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
+  Fokusrahmen::einrichten();
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
   Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
@@ -343,12 +345,13 @@ void VeltrinoApp::_build_footer() {
 void VeltrinoApp::_show_kategorie(const std::string& kategorie_key) {
   const auto it = kategorie_index_.find(kategorie_key);
   if (it == kategorie_index_.end()) return;
-  _selected_formel = sammle(kategorien_map[it->second].second, kategorie_key);
+  _selected_formel = sammle_uebersicht(kategorien_map, kategorie_key);
   lbl_kategorie->setText(QString::fromStdString(anzeigename(kategorie_key)));
   lbl_name->setText(QString::fromStdString(_selected_formel->beschreibung));
   _render_formeln_left(*_selected_formel);
   _render_symbols_right(*_selected_formel);
   _render_images(*_selected_formel);
+  formel_spalte_->erste_fokussieren();  // ↓/↑ go on from there
 }
 
 void VeltrinoApp::_render_formeln_left(const Sammlung& formel) { formel_spalte_->render(formel); }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui_veltrino.h"
 #include "hilfe.h"
@@ -162,7 +163,8 @@ class MenueTest : public QObject {
     }
   }
 
-  void uebersicht_zeigt_nur_den_eigenen_pfad() {
+  // "Übersicht" shows the category's own formulas, then every subcategory's under its title.
+  void uebersicht_zeigt_die_unterkategorien() {
     DatenOrdner ordner(eintrag("Werkstoffe", 1) + eintrag("Prüfung/Zug", 3) + eintrag("Prüfung", 2) +
                        eintrag("Prüfung/Härte", 4));
     QMainWindow fenster;
@@ -175,9 +177,22 @@ class MenueTest : public QObject {
     QVERIFY(pruefung && pruefung->menu());
     QAction* uebersicht = finde(pruefung->menu()->actions(), QStringLiteral("Übersicht"));
     QVERIFY(uebersicht);
+    fenster.resize(1000, 900);  // room for all rows
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     uebersicht->trigger();
+    QCoreApplication::processEvents();
     QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Prüfung"));
-    QCOMPARE(app.lbl_name->text(), QStringLiteral("2 Formeln zur Kategorie Prüfung"));
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("9 Formeln zur Kategorie Prüfung"));
+    // Top to bottom: two rows of its own, the title "Härte" and its four, "Zug" and its three.
+    QStringList reihenfolge;
+    QList<QWidget*> teile = app.formeln_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::sort(teile.begin(), teile.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    for (QWidget* w : teile) {
+      if (w->objectName() == QStringLiteral("gruppen_titel")) reihenfolge << static_cast<QLabel*>(w)->text();
+      if (w->objectName().startsWith(QStringLiteral("formel_zeile_"))) reihenfolge << QStringLiteral("-");
+    }
+    QCOMPARE(reihenfolge.join(QString()), QStringLiteral("--Härte----Zug---"));
     finde(pruefung->menu()->actions(), QStringLiteral("Zug"))->trigger();
     QCOMPARE(app.lbl_name->text(), QStringLiteral("3 Formeln zur Kategorie Zug"));
 
