@@ -46,8 +46,13 @@ class Nachpassen : public QObject {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (objekt == fenster_ && ereignis->type() == QEvent::Show)
-      QTimer::singleShot(50, this, [this] { korrigieren(); });
+    // A window manager frames the window some time after it is shown; the later looks catch a
+    // slow one. Each does nothing while the window fits.
+    // (An offscreen platform has no screen to fit: its windows keep the size they are given.)
+    if (objekt == fenster_ && ereignis->type() == QEvent::Show &&
+        QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+      for (const int ms : {50, 300, 1000}) QTimer::singleShot(ms, this, [this] { korrigieren(); });
+    }
     return QObject::eventFilter(objekt, ereignis);
   }
 
@@ -60,7 +65,7 @@ class Nachpassen : public QObject {
     const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
                           aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
     const QRect frei = freie_flaeche(fenster_);
-    if (frei.contains(aussen)) return;  // it fits: the user's window stays where it is
+    if (aussen.isEmpty() || frei.contains(aussen)) return;  // it fits: the user's window stays where it is
     const QRect ziel = ziel_rechteck(fenster_, ueber_.data(),
                                      fenster_->size().boundedTo(wunsch_.expandedTo(QSize(1, 1))), rahmen);
     fenster_->resize(ziel.size());

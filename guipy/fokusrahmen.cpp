@@ -72,6 +72,12 @@ void Fokusrahmen::folgen(QWidget* w) {
     if (!rahmen_.isNull()) rahmen_->hide();
     return;
   }
+  // A field that Tab reaches from outside its scroll area comes into view.
+  for (QWidget* p = w->parentWidget(); p != nullptr && !p->isWindow(); p = p->parentWidget()) {
+    auto* flaeche = qobject_cast<QScrollArea*>(p);
+    if (flaeche && flaeche->widget() && flaeche->widget()->isAncestorOf(w))
+      flaeche->ensureWidgetVisible(w, 4, 4);
+  }
   QWidget* fenster = w->window();
   if (rahmen_.isNull() || rahmen_->parentWidget() != fenster) {
     if (!rahmen_.isNull()) rahmen_->deleteLater();

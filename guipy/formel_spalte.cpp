@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <climits>
@@ -98,6 +99,33 @@ FormelZeile* FormelSpalte::zeigen(const Knoten& formel) {
   return nullptr;
 }
 
+void FormelSpalte::sterne_setzen(std::function<bool(const Knoten&)> ist_favorit,
+                                 std::function<void(const Knoten&)> umschalten) {
+  ist_favorit_ = std::move(ist_favorit);
+  umschalten_ = std::move(umschalten);
+}
+
+void FormelSpalte::sterne_aktualisieren() {
+  for (Posten& p : posten_)
+    if (p.formel && !p.teile.empty()) stern_zeigen(p.teile[0]);
+}
+
+// The star of a row: filled for a favourite, an outline otherwise; at the row's right edge,
+// vertically centred. The keyboard has Ctrl+D for it, so it takes no focus.
+void FormelSpalte::stern_zeigen(QWidget* zeile) {
+  auto* stern = zeile->findChild<QToolButton*>(QStringLiteral("favorit_stern"), Qt::FindDirectChildrenOnly);
+  if (stern == nullptr) return;
+  const bool favorit = ist_favorit_ && ist_favorit_(static_cast<FormelZeile*>(zeile)->formel());
+  stern->setText(favorit ? QStringLiteral("\u2605") : QStringLiteral("\u2606"));
+  stern->setToolTip(favorit ? QStringLiteral("Aus den Favoriten entfernen (Strg+D)")
+                            : QStringLiteral("Als Favorit merken (Strg+D)"));
+  stern->setChecked(favorit);
+  const QSize g = stern->sizeHint();
+  stern->setGeometry(zeile->width() - g.width() - 4, (zeile->height() - g.height()) / 2, g.width(),
+                     g.height());
+  stern->raise();
+}
+
 bool FormelSpalte::erste_fokussieren() {
   for (std::size_t i = 0; i < posten_.size(); ++i) {
     if (!posten_[i].formel) continue;
@@ -114,6 +142,19 @@ void FormelSpalte::anlegen(Posten& p) {
     zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(p.nummer));
     zeile->installEventFilter(this);
     zeile->setProperty(Fokusrahmen::EIGENER_RAHMEN, true);  // the row frames itself
+    if (ist_favorit_) {
+      auto* stern = new QToolButton(zeile);
+      stern->setObjectName(QStringLiteral("favorit_stern"));
+      stern->setAutoRaise(true);
+      stern->setCheckable(true);
+      stern->setFocusPolicy(Qt::NoFocus);
+      stern->setFont(schrift(SCHRIFT_TEXT, 14));
+      textfarbe(stern, farbe(FARBE_AKZENT));
+      connect(stern, &QToolButton::clicked, this, [this, zeile] {
+        if (umschalten_) umschalten_(zeile->formel());
+      });
+      stern_zeigen(zeile);
+    }
     QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
     linie->setParent(container_);
     p.teile = {zeile, linie};
@@ -294,6 +335,8 @@ void FormelSpalte::fokus_auf(std::size_t i) {
 // Tab go to the neighbouring row, made when needed; past the first or the last row, focus leaves
 // the column as usual.
 bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Resize && objekt->objectName().startsWith(QStringLiteral("formel_zeile_")))
+    stern_zeigen(static_cast<QWidget*>(objekt));
   if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::FocusIn)
     return QScrollArea::eventFilter(objekt, ereignis);
   const auto i = posten_von(objekt);

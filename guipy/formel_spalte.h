@@ -10,6 +10,7 @@
 
 #include <QScrollArea>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ class FormelSpalte : public QScrollArea {
   // The row of a formula record (the same record, not an equal one), scrolled into view;
   // nullptr when the column does not hold it.
   FormelZeile* zeigen(const Knoten& formel);
+  // The star at the right end of each row: `ist_favorit` tells whether it is filled, a click calls
+  // `umschalten`. Without these, rows have no star.
+  void sterne_setzen(std::function<bool(const Knoten&)> ist_favorit,
+                     std::function<void(const Knoten&)> umschalten);
+  // Shows every star as the favourites stand now.
+  void sterne_aktualisieren();
   // Gives the first formula row the keyboard focus (its frame shows it); false without rows.
   bool erste_fokussieren();
   // The number of formula rows of the category, shown or not.
@@ -66,7 +73,10 @@ class FormelSpalte : public QScrollArea {
   std::optional<std::size_t> posten_von(const QObject* objekt) const;
   void fokus_auf(std::size_t i);
 
+  void stern_zeigen(QWidget* zeile);
   FormelKlick klick_;
+  std::function<bool(const Knoten&)> ist_favorit_;
+  std::function<void(const Knoten&)> umschalten_;
   QWidget* container_ = nullptr;
   std::vector<Posten> posten_;
   std::vector<long long> oben_;   // top of every item, and the total height at the end

@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "bildansicht.h"
+#include "fenster_einpassen.h"
 #include "fokusrahmen.h"
 #include "formel_spalte.h"
 #include "formeldatei_laden.h"
@@ -113,14 +114,10 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   Fokusrahmen::einrichten();
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
-  Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
-  if (schirm) {
-    // The preferred size where it fits; on a small (or scaled) screen the free area holds it all.
-    const QRect frei = schirm->availableGeometry();
-    g = auf_flaeche(g, frei.x(), frei.y(), frei.width(), frei.height());
-  }
-  root->resize(g.breite, g.hoehe);
-  root->move(g.x, g.y);
+  const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
+  // The preferred size where it fits; on a small (or scaled) screen the free area holds it all,
+  // title bar included.
+  fenster_einpassen(root, nullptr, QSize(g.breite, g.hoehe));
 
   try {
     db.emplace(formeldatei_laden(root, daten() / "formeln.yaml"));
@@ -146,6 +143,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   _build_footer();
   root->installEventFilter(this);
   _build_suche();
+  _sterne_verbinden();
 
   // The window is laid out before its first category is rendered: the formula column then knows
   // its size and makes and measures only the rows it shows, once.
@@ -191,6 +189,7 @@ std::filesystem::path VeltrinoApp::daten() const {
 void VeltrinoApp::_build_suche() {
   suchfeld_ = new Suchfeld(db->formeln, root->centralWidget());
   root->menuBar()->setCornerWidget(mit_rand(suchfeld_, 4, 2, 4, 2), Qt::TopRightCorner);
+  suchfeld_->menueleiste_beobachten(root->menuBar());
   connect(suchfeld_, &Suchfeld::zeigen, this,
           [this](std::size_t e, std::size_t f) { _formel_zeigen(e, f, false); });
   connect(suchfeld_, &Suchfeld::oeffnen, this,
@@ -232,7 +231,7 @@ void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool o
   if (FormelZeile* zeile = formel_spalte_->zeigen(liste[formel])) {
     zeile->setFocus(Qt::OtherFocusReason);
     zeile->hervorheben();
-    if (oeffnen && zeile->berechenbar()) _berechnung_oeffnen(liste[formel]);
+    if (oeffnen && zeile->berechenbar()) _formel_oeffnen(liste[formel]);
   }
 }
 
@@ -253,6 +252,7 @@ void VeltrinoApp::_build_menu() {
   QMenuBar* leiste = root->menuBar();
   leiste->clear();
   menu_rekursiv(leiste, kategorie_baum(pfade), [this](const std::string& pfad) { _show_kategorie(pfad); });
+  _build_favoriten(leiste);
   QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
   hilfe->setTearOffEnabled(false);
   connect(hilfe->addAction(QStringLiteral("Über das Programm")), &QAction::triggered, this,
@@ -302,7 +302,7 @@ void VeltrinoApp::_build_two_column_layout() {
   fl->setSpacing(5 + 5);
 
   QGroupBox* links = beschrifteter_rahmen(QStringLiteral("Formeln"));
-  formel_spalte_ = new FormelSpalte([this](const Knoten& formel) { _berechnung_oeffnen(formel); });
+  formel_spalte_ = new FormelSpalte([this](const Knoten& formel) { _formel_oeffnen(formel); });
   in_rahmen(links, formel_spalte_);
   formeln_container = formel_spalte_->container();
   fl->addWidget(links, 1);

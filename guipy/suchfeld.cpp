@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
@@ -13,6 +17,7 @@
 #include "kern/sammlung.h"
 #include "kern/thema.h"
 #include "text/formatting.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
@@ -123,7 +128,11 @@ Suchfeld::Suchfeld(const std::vector<Knoten>& eintraege, QWidget* liste_eltern, 
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!isClearButtonEnabled()) setClearButtonEnabled(true);
   });
-  setMinimumWidth(fontMetrics().horizontalAdvance(placeholderText()) + 40);
+  QAction* lupe = addAction(such_symbol(), QLineEdit::LeadingPosition);
+  lupe->setToolTip(QStringLiteral("Formel suchen (Strg+F)"));
+  connect(lupe, &QAction::triggered, this, [this] { setFocus(Qt::MouseFocusReason); });
+  volle_breite_ = fontMetrics().horizontalAdvance(placeholderText()) + 60;
+  setMinimumWidth(volle_breite_);
   liste_->setObjectName(QStringLiteral("suchergebnisse"));
   liste_->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard
   liste_->setWordWrap(true);
@@ -235,10 +244,62 @@ void Suchfeld::keyPressEvent(QKeyEvent* ereignis) {
   QLineEdit::keyPressEvent(ereignis);
 }
 
+void Suchfeld::menueleiste_beobachten(QMenuBar* leiste) {
+  leiste_ = leiste;
+  leiste->installEventFilter(this);
+  breite_anpassen();
+}
+
+bool Suchfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == leiste_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::ActionAdded ||
+                            ereignis->type() == QEvent::ActionChanged || ereignis->type() == QEvent::Show))
+    breite_anpassen();
+  return QLineEdit::eventFilter(objekt, ereignis);
+}
+
+// The menus need their widths, the spacing between them and the bar's margins, as the bar lays
+// them out; what is left holds the field, or only its icon.
+void Suchfeld::breite_anpassen() {
+  if (leiste_ == nullptr) return;
+  QStyle* stil = leiste_->style();
+  const QFontMetrics fm = leiste_->fontMetrics();
+  const int abstand = stil->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste_);
+  int menues = 2 * (stil->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, leiste_) +
+                    stil->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, leiste_));
+  for (QAction* a : leiste_->actions()) {
+    if (!a->isVisible()) continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(leiste_);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = a->text();
+    menues += stil->sizeFromContents(QStyle::CT_MenuBarItem, &option,
+                                     fm.size(Qt::TextShowMnemonic, a->text()), leiste_)
+                  .width() +
+              abstand;
+  }
+  const int rand = 8 + 8;  // the field's margin in the corner, and some air
+  kompakt_ = leiste_->width() - menues < volle_breite_ + rand;
+  const bool breit = !kompakt_ || hasFocus() || !text().isEmpty();
+  const int breite = breit ? volle_breite_ : 34;
+  if (minimumWidth() != breite || maximumWidth() != breite) {
+    setFixedWidth(breite);
+    if (QWidget* ecke = parentWidget()) ecke->adjustSize();
+    // The bar places its menus and the corner anew on a resize only.
+    QResizeEvent neu(leiste_->size(), leiste_->size());
+    QCoreApplication::sendEvent(leiste_, &neu);
+  }
+}
+
+void Suchfeld::focusInEvent(QFocusEvent* ereignis) {
+  QLineEdit::focusInEvent(ereignis);
+  breite_anpassen();
+}
+
 void Suchfeld::focusOutEvent(QFocusEvent* ereignis) {
   // A click into the list keeps it; any other move of the focus closes it.
   if (!liste_->underMouse()) liste_->hide();
   QLineEdit::focusOutEvent(ereignis);
+  breite_anpassen();
 }
 
 }  // namespace veltrino

@@ -1,6 +1,7 @@
 // Start-up, the category menus, showing a category (merging, header) and the "Hilfe" menu.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -82,11 +84,11 @@ class MenueTest : public QObject {
       QVERIFY2(i >= 0 && i + 1 < t.size(), qPrintable(t));
       marken << t.mid(i + 1, 1).toLower();
     }
-    QCOMPARE(marken.size(), 4);
-    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 4);  // no letter twice
+    QCOMPARE(marken.size(), 5);
+    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 5);  // no letter twice
     QCOMPARE(texte(fenster.menuBar()->actions()),
              (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"),
-                          QStringLiteral("Wärme>"), QStringLiteral("Hilfe>")}));
+                          QStringLiteral("Wärme>"), QStringLiteral("Favoriten>"), QStringLiteral("Hilfe>")}));
   }
 
   // Hostile data builds no deep menus and no huge labels: at most 12 menu levels (the rest of the
@@ -125,25 +127,25 @@ class MenueTest : public QObject {
     const Fall faelle[] = {
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung", "Mechanische Prüfung",
           "Werkstoffe"},
-         {"Mechanische Prüfung>", "Werkstoffe", "Hilfe>"},
+         {"Mechanische Prüfung>", "Werkstoffe", "Favoriten>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Übersicht", "Härteprüfung", "Zugversuch"}},
         // Only a prefix of longer paths: no "Übersicht".
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung"},
-         {"Mechanische Prüfung>", "Hilfe>"},
+         {"Mechanische Prüfung>", "Favoriten>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Härteprüfung", "Zugversuch"}},
         // Code-point order: upper case, then lower case, then umlauts.
         {{"Ätzen", "biegung", "Zugversuch", "Biegung"},
-         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Hilfe>"},
+         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Favoriten>", "Hilfe>"},
          {},
          {}},
         // A trailing "/" gives a command with an empty label.
-        {{"Werkstoffe/"}, {"Werkstoffe>", "Hilfe>"}, "Werkstoffe", {""}},
+        {{"Werkstoffe/"}, {"Werkstoffe>", "Favoriten>", "Hilfe>"}, "Werkstoffe", {""}},
         // Nested three deep without categories of their own on the way.
-        {{"Physik/Mechanik/Energie"}, {"Physik>", "Hilfe>"}, "Physik", {"Mechanik>"}},
-        // No entries: only "Hilfe".
-        {{}, {"Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
+        {{"Physik/Mechanik/Energie"}, {"Physik>", "Favoriten>", "Hilfe>"}, "Physik", {"Mechanik>"}},
+        // No entries: only "Favoriten" and "Hilfe".
+        {{}, {"Favoriten>", "Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
     };
     for (const Fall& f : faelle) {
       std::string yaml;
@@ -304,15 +306,35 @@ class MenueTest : public QObject {
                                   "Datum: November 2026"};
     QCOMPARE(ueber, erwartet);
 
-    const QString anleitung = QString::fromUtf8(ANLEITUNG_TEXT);
-    QVERIFY(anleitung.endsWith(QLatin1Char('\n')));
-    const QStringList zeilen = anleitung.chopped(1).split(QLatin1Char('\n'));
-    QCOMPARE(zeilen.size(), 33);
-    QCOMPARE(zeilen[0], QString(53, QLatin1Char('=')));
-    QCOMPARE(zeilen[2], QString(53, QLatin1Char('=')));
-    QCOMPARE(zeilen[1], QStringLiteral(" BEDIENUNGSANLEITUNG - Veltrino Werkstofftechnik"));
-    QCOMPARE(zeilen[30], QStringLiteral("Konventionen:  dokumentation/formel_eingabe.md"));
-    QCOMPARE(zeilen[32], QStringLiteral("Version: pak-v0.2.1"));
+    // The manual names the menus given, every key, the build's version, and no paths of the
+    // developers' machines.
+    const QString html = anleitung_html({"Festigkeitslehre", "Werkstoffe & Co", "Hilfe"}, "pak-v9.8.7");
+    QTextDocument dok;
+    dok.setHtml(html);
+    const QString anleitung = dok.toPlainText();
+    for (const char* menue : {"„Festigkeitslehre“", "„Werkstoffe & Co“", "„Hilfe“", "„Favoriten“"})
+      QVERIFY2(anleitung.contains(QString::fromUtf8(menue)), menue);
+    QVERIFY(!anleitung.contains(QStringLiteral("Mechanische Prüfung")));
+    for (const Taste& t : TASTEN) {
+      QVERIFY2(anleitung.contains(QString::fromUtf8(t.taste)), t.taste);
+      QVERIFY2(anleitung.contains(QString::fromUtf8(t.wirkung)), t.wirkung);
+    }
+    QVERIFY(anleitung.contains(QStringLiteral("Version: pak-v9.8.7")));
+    for (const char* pfad : {"guipy", "dokumentation/", "daten_editor", ".md", "/home", "/work"})
+      QVERIFY2(!anleitung.contains(QString::fromUtf8(pfad)), pfad);
+    // Keys the program reacts to are all in the table.
+    for (const char* taste : {"Strg+F", "F1", "Strg+Q", "Strg+D", "Strg+Umschalt+C", "Esc", "Strg+Enter"}) {
+      QVERIFY2(
+          std::any_of(std::begin(TASTEN), std::end(TASTEN),
+                      [&](const Taste& t) { return QString::fromUtf8(t.taste) == QString::fromUtf8(taste); }),
+          taste);
+    }
+
+    // `man veltrino` lists the same keys.
+    QFile seite(QStringLiteral(VELTRINO_QUELL_DATEN "/../../paket/veltrino.1"));
+    QVERIFY(seite.open(QIODevice::ReadOnly));
+    const QString handbuch = QString::fromUtf8(seite.readAll());
+    for (const Taste& t : TASTEN) QVERIFY2(handbuch.contains(QString::fromUtf8(t.taste)), t.taste);
   }
 
   void anleitungsfenster_und_ueber_box() {
@@ -328,9 +350,25 @@ class MenueTest : public QObject {
     QCOMPARE(anleitung->size(), QSize(700, 600));
     auto* text = anleitung->findChild<QTextEdit*>(QStringLiteral("anleitung_text"));
     QVERIFY(text && text->isReadOnly());
-    QCOMPARE(text->toPlainText(), QString::fromUtf8(ANLEITUNG_TEXT));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("„A“")));  // the menus of this window
     QCOMPARE(text->font().family(), QStringLiteral("Arial"));
     for (QWidget* w : fenster_liste) w->close();
+
+    // Opened from a shown window: centred over it, inside the screen's free area, with the keyboard
+    // focus in its text. (The offscreen screen is 800 x 600.)
+    fenster.setGeometry(100, 50, 600, 450);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    app._anleitung_zeigen();
+    QTRY_VERIFY(QApplication::activeWindow() &&
+                QApplication::activeWindow()->objectName() == QStringLiteral("anleitung"));
+    QWidget* neu = QApplication::activeWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), neu->findChild<QTextEdit*>(QStringLiteral("anleitung_text")));
+    QVERIFY2(std::abs(neu->frameGeometry().center().x() - fenster.frameGeometry().center().x()) <= 10,
+             qPrintable(QStringLiteral("%1,%2").arg(neu->x()).arg(neu->y())));
+    QVERIFY(neu->screen()->availableGeometry().contains(neu->frameGeometry()));
+    neu->close();
+    fenster.hide();
 
     // Closing the main window closes the other windows with it, the enlarged views included.
     fenster.show();
