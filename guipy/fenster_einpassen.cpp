@@ -14,9 +14,10 @@ namespace veltrino {
 
 namespace {
 
-// Room kept for a frame that is not there yet: a title bar above, a border around.
-constexpr int kTitelGeschaetzt = 40;
-constexpr int kRandGeschaetzt = 8;
+// Room kept for a frame that is not there yet: a title bar above, a border around; 40 pixels in
+// height all told.
+constexpr int kTitelGeschaetzt = 36;
+constexpr int kRandGeschaetzt = 4;
 
 QRect ziel_rechteck(const QWidget* fenster, const QWidget* ueber, QSize wunsch, QMargins rahmen) {
   const QRect frei = freie_flaeche(ueber ? ueber : fenster);

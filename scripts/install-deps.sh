@@ -16,8 +16,8 @@ PAKETE=(
   fonts-dejavu-core fonts-liberation
   # opening tables with the desktop's default application
   xdg-utils
-  # real-window runs and screenshots
-  xvfb xauth xdotool imagemagick
+  # real-window runs and screenshots, with a window manager for the runs that need one
+  xvfb xauth xdotool imagemagick openbox
   # German locale for the locale tests
   locales
   # the formatting check of CI
