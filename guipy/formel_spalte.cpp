@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -154,6 +155,11 @@ void FormelSpalte::anlegen(Posten& p) {
         if (umschalten_) umschalten_(zeile->formel());
       });
       stern_zeigen(zeile);
+      // Room for the star at the row's right end, beside the description.
+      if (QLayout* l = zeile->layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), m.top(), m.right() + stern->sizeHint().width(), m.bottom());
+      }
     }
     QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
     linie->setParent(container_);
