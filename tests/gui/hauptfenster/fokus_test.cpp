@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,6 +153,34 @@ class FokusTest : public QObject {
     QVERIFY2(stopps.first().contains(QStringLiteral("eingabe_")),
              qPrintable(stopps.join(QStringLiteral(", "))));
     dialog->close();
+  }
+
+  // In a bar too narrow for the menus and the whole field, the field shrinks to its icon and every
+  // menu stays in view; with the focus (Ctrl+F) it widens, and narrows again when left empty.
+  void suchfeld_weicht_den_menues() {
+    QMainWindow fenster;
+    VeltrinoApp app(&fenster, test::beispiel_daten());
+    auto* feld = fenster.findChild<QLineEdit*>(QStringLiteral("suchfeld"));
+    QVERIFY(feld);
+    for (const int breite : {1200, 560}) {
+      fenster.resize(breite, 600);
+      fenster.show();
+      QVERIFY(QTest::qWaitForWindowActive(&fenster));
+      QCoreApplication::processEvents();
+      const bool schmal = breite < 700;
+      QCOMPARE(feld->width() < 50, schmal);
+      QMenuBar* leiste = fenster.menuBar();
+      for (QAction* a : leiste->actions()) {
+        const QRect r = leiste->actionGeometry(a);
+        QVERIFY2(r.isValid() && r.right() < feld->parentWidget()->x(), qPrintable(a->text()));
+      }
+      if (!schmal) continue;
+      QTest::keySequence(&fenster, QKeySequence(QStringLiteral("Ctrl+F")));
+      QTRY_VERIFY(feld->hasFocus());
+      QVERIFY(feld->width() > 150);
+      QTest::keyClick(feld, Qt::Key_Tab);
+      QTRY_VERIFY(feld->width() < 50);
+    }
   }
 
   // The star and Ctrl+D mark a favourite; the menu "Favoriten" lists favourites and the formulas
