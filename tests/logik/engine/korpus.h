@@ -23,7 +23,8 @@ struct Formel {
 // From the absolute path of the test data (tests/daten): __FILE__ is relative where the compiler
 // was given relative paths (as through ccache with a base directory).
 inline std::filesystem::path pfad() {
-  return std::filesystem::path(VELTRINO_TEST_DATEN).parent_path().parent_path() / "tools" / "engine_korpus.txt";
+  return std::filesystem::path(VELTRINO_TEST_DATEN).parent_path().parent_path() / "tools" /
+         "engine_korpus.txt";
 }
 
 inline std::string trim(const std::string& s) {
