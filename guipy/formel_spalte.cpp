@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <climits>
 
+#include "fokusrahmen.h"
 #include "kern/thema.h"
 #include "widget_hilfen.h"
 
@@ -54,16 +57,30 @@ void FormelSpalte::render(const Sammlung& sammlung) {
   for (Posten& p : posten_) entfernen(p);
   posten_.clear();
 
-  std::vector<const Knoten*> haupt;
+  // The main formulas group by group (the category's own first, then each subcategory's under its
+  // title); the additional ones of all groups at the end.
   std::vector<const Knoten*> zusatz;
-  for (const Knoten& f : sammlung.formeln) (f.text_oder("typ") == "zusatz" ? zusatz : haupt).push_back(&f);
-  posten_.reserve(haupt.size() + zusatz.size() + 1);
+  posten_.reserve(sammlung.formeln.size() + sammlung.gruppen.size() + 1);
   int nummer = 0;
-  for (std::size_t i = 0; i < haupt.size(); ++i)
-    posten_.push_back(Posten{*haupt[i], i % 2 == 0, false, nummer++, -1, {}, {}});
+  std::size_t gruppe = 0;
+  std::size_t in_gruppe = 0;
+  for (std::size_t i = 0; i < sammlung.formeln.size(); ++i) {
+    for (; gruppe < sammlung.gruppen.size() && sammlung.gruppen[gruppe].anfang <= i; ++gruppe) {
+      Posten titel;
+      titel.titel = QString::fromStdString(sammlung.gruppen[gruppe].titel);
+      posten_.push_back(std::move(titel));
+      in_gruppe = 0;
+    }
+    const Knoten& f = sammlung.formeln[i];
+    if (f.text_oder("typ") == "zusatz") {
+      zusatz.push_back(&f);
+      continue;
+    }
+    posten_.push_back(Posten{f, {}, in_gruppe++ % 2 == 0, false, nummer++, -1, {}, {}});
+  }
   if (!zusatz.empty()) {
     posten_.push_back(Posten{});
-    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, true, true, nummer++, -1, {}, {}});
+    for (const Knoten* f : zusatz) posten_.push_back(Posten{*f, {}, true, true, nummer++, -1, {}, {}});
   }
 
   breite_ = -1;  // measure afresh
@@ -83,27 +100,84 @@ FormelZeile* FormelSpalte::zeigen(const Knoten& formel) {
   return nullptr;
 }
 
+void FormelSpalte::sterne_setzen(std::function<bool(const Knoten&)> ist_favorit,
+                                 std::function<void(const Knoten&)> umschalten) {
+  ist_favorit_ = std::move(ist_favorit);
+  umschalten_ = std::move(umschalten);
+}
+
+void FormelSpalte::sterne_aktualisieren() {
+  for (Posten& p : posten_)
+    if (p.formel && !p.teile.empty()) stern_zeigen(p.teile[0]);
+}
+
+// The star of a row: filled for a favourite, an outline otherwise; at the row's right edge,
+// vertically centred. The keyboard has Ctrl+D for it, so it takes no focus.
+void FormelSpalte::stern_zeigen(QWidget* zeile) {
+  auto* stern = zeile->findChild<QToolButton*>(QStringLiteral("favorit_stern"), Qt::FindDirectChildrenOnly);
+  if (stern == nullptr) return;
+  const bool favorit = ist_favorit_ && ist_favorit_(static_cast<FormelZeile*>(zeile)->formel());
+  stern->setText(favorit ? QStringLiteral("\u2605") : QStringLiteral("\u2606"));
+  stern->setToolTip(favorit ? QStringLiteral("Aus den Favoriten entfernen (Strg+D)")
+                            : QStringLiteral("Als Favorit merken (Strg+D)"));
+  stern->setChecked(favorit);
+  const QSize g = stern->sizeHint();
+  stern->setGeometry(zeile->width() - g.width() - 4, (zeile->height() - g.height()) / 2, g.width(),
+                     g.height());
+  stern->raise();
+}
+
+bool FormelSpalte::erste_fokussieren() {
+  for (std::size_t i = 0; i < posten_.size(); ++i) {
+    if (!posten_[i].formel) continue;
+    fokus_auf(i);
+    return !posten_[i].teile.empty();
+  }
+  return false;
+}
+
 void FormelSpalte::anlegen(Posten& p) {
   if (!p.teile.empty()) return;
   if (p.formel) {
     auto* zeile = new FormelZeile(*p.formel, p.gerade, p.zusatz, klick_, container_);
     zeile->setObjectName(QStringLiteral("formel_zeile_%1").arg(p.nummer));
     zeile->installEventFilter(this);
+    zeile->setProperty(Fokusrahmen::EIGENER_RAHMEN, true);  // the row frames itself
+    if (ist_favorit_) {
+      auto* stern = new QToolButton(zeile);
+      stern->setObjectName(QStringLiteral("favorit_stern"));
+      stern->setAutoRaise(true);
+      stern->setCheckable(true);
+      stern->setFocusPolicy(Qt::NoFocus);
+      stern->setFont(schrift(SCHRIFT_TEXT, 14));
+      textfarbe(stern, farbe(FARBE_AKZENT));
+      connect(stern, &QToolButton::clicked, this, [this, zeile] {
+        if (umschalten_) umschalten_(zeile->formel());
+      });
+      stern_zeigen(zeile);
+      // Room for the star at the row's right end, beside the description.
+      if (QLayout* l = zeile->layout()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), m.top(), m.right() + stern->sizeHint().width(), m.bottom());
+      }
+    }
     QWidget* linie = mit_rand(trennlinie(Qt::Horizontal), 5, 2, 5, 2);
     linie->setParent(container_);
     p.teile = {zeile, linie};
     mindestbreite_ = std::max(mindestbreite_, zeile->minimumSizeHint().width());
     return;
   }
+  const bool gruppe = !p.titel.isEmpty();
   auto* balken = new QFrame;
-  balken->setObjectName(QStringLiteral("zusatz_balken"));
+  balken->setObjectName(gruppe ? QStringLiteral("gruppen_balken") : QStringLiteral("zusatz_balken"));
   balken->setFixedHeight(2);
   faerben(balken, farbe(FARBE_AKZENT));
   QWidget* balken_rand = mit_rand(balken, 10, 10, 10, 10);
   balken_rand->setParent(container_);
 
-  auto* titel = new QLabel(QStringLiteral("Weitere Formeln"), container_);
-  titel->setObjectName(QStringLiteral("zusatz_titel"));
+  auto* titel = new QLabel(gruppe ? p.titel : QStringLiteral("Weitere Formeln"), container_);
+  titel->setObjectName(gruppe ? QStringLiteral("gruppen_titel") : QStringLiteral("zusatz_titel"));
+  titel->setTextFormat(Qt::PlainText);
   titel->setFont(schrift(SCHRIFT_RAHMEN, 10, QFont::Bold));
   titel->setContentsMargins(10, 0, 10, 0);
   titel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -259,6 +333,7 @@ std::optional<std::size_t> FormelSpalte::posten_von(const QObject* objekt) const
 
 void FormelSpalte::fokus_auf(std::size_t i) {
   sichtbar_machen(i, 10);
+  if (posten_[i].teile.empty()) anordnen();
   if (!posten_[i].teile.empty()) posten_[i].teile[0]->setFocus(Qt::TabFocusReason);
 }
 
@@ -266,6 +341,8 @@ void FormelSpalte::fokus_auf(std::size_t i) {
 // Tab go to the neighbouring row, made when needed; past the first or the last row, focus leaves
 // the column as usual.
 bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Resize && objekt->objectName().startsWith(QStringLiteral("formel_zeile_")))
+    stern_zeigen(static_cast<QWidget*>(objekt));
   if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::FocusIn)
     return QScrollArea::eventFilter(objekt, ereignis);
   const auto i = posten_von(objekt);
@@ -279,7 +356,7 @@ bool FormelSpalte::eventFilter(QObject* objekt, QEvent* ereignis) {
       taste->key() == Qt::Key_Down || (taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::NoModifier);
   const bool zurueck = taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Backtab;
   if (!weiter && !zurueck) return QScrollArea::eventFilter(objekt, ereignis);
-  // The neighbouring formula row, past the heading of the additional formulas.
+  // The neighbouring formula row, past the headings.
   std::size_t j = *i;
   do {
     if (weiter ? j + 1 >= posten_.size() : j == 0) return QScrollArea::eventFilter(objekt, ereignis);

@@ -1,5 +1,6 @@
 // The formula column: a white scroll area whose inner frame (`formeln_container`) holds the rows
-// of the main formulas, then the block "Weitere Formeln" with the additional ones.
+// of the main formulas, in an overview each subcategory's under its title, then the block
+// "Weitere Formeln" with the additional ones.
 //
 // Only the rows in view, and a margin of one view's height above and below, exist as widgets: a
 // category of 20,000 formulas costs as much to show as one of 20. Rows not yet laid out count with
@@ -9,6 +10,7 @@
 
 #include <QScrollArea>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,14 @@ class FormelSpalte : public QScrollArea {
   // The row of a formula record (the same record, not an equal one), scrolled into view;
   // nullptr when the column does not hold it.
   FormelZeile* zeigen(const Knoten& formel);
+  // The star at the right end of each row: `ist_favorit` tells whether it is filled, a click calls
+  // `umschalten`. Without these, rows have no star.
+  void sterne_setzen(std::function<bool(const Knoten&)> ist_favorit,
+                     std::function<void(const Knoten&)> umschalten);
+  // Shows every star as the favourites stand now.
+  void sterne_aktualisieren();
+  // Gives the first formula row the keyboard focus (its frame shows it); false without rows.
+  bool erste_fokussieren();
   // The number of formula rows of the category, shown or not.
   std::size_t zeilen() const;
 
@@ -37,10 +47,11 @@ class FormelSpalte : public QScrollArea {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  // One item of the column: a formula row with its separator line, or the heading of the
-  // additional formulas (bar and title).
+  // One item of the column: a formula row with its separator line, or a heading (bar and title):
+  // that of a subcategory, or that of the additional formulas.
   struct Posten {
-    std::optional<Knoten> formel;  // none: the heading
+    std::optional<Knoten> formel;  // none: a heading
+    QString titel;                 // of a subcategory's heading; empty: "Weitere Formeln"
     bool gerade = false;
     bool zusatz = false;
     int nummer = 0;               // of a row: its object name formel_zeile_<n>
@@ -62,7 +73,10 @@ class FormelSpalte : public QScrollArea {
   std::optional<std::size_t> posten_von(const QObject* objekt) const;
   void fokus_auf(std::size_t i);
 
+  void stern_zeigen(QWidget* zeile);
   FormelKlick klick_;
+  std::function<bool(const Knoten&)> ist_favorit_;
+  std::function<void(const Knoten&)> umschalten_;
   QWidget* container_ = nullptr;
   std::vector<Posten> posten_;
   std::vector<long long> oben_;   // top of every item, and the total height at the end

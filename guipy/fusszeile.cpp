@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,6 +56,33 @@ void leeren(QWidget* w) {
   }
 }
 
+// A thumbnail drawn whole in whatever height its tile gets: a strip lower than the thumbnail shrinks
+// it (keeping its proportions) instead of cutting it off.
+class Vorschaubild : public QWidget {
+ public:
+  explicit Vorschaubild(const QPixmap& foto) : foto_(foto) {
+    setObjectName(QStringLiteral("thumb_bild"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return foto_.deviceIndependentSize().toSize(); }
+  QSize minimumSizeHint() const override { return QSize(1, 1); }
+  const QPixmap& foto() const { return foto_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (foto_.isNull()) return;
+    const QSizeF voll = foto_.deviceIndependentSize();
+    const double mass = std::min({1.0, width() / voll.width(), height() / voll.height()});
+    const QSizeF g = voll * mass;
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, mass < 1.0);
+    maler.drawPixmap(QRectF(QPointF((width() - g.width()) / 2, 0), g), foto_, QRectF(foto_.rect()));
+  }
+
+ private:
+  QPixmap foto_;
+};
+
 // One thumbnail with its caption above it; a click opens the enlarged view.
 class Kachel : public QWidget {
  public:
@@ -75,11 +103,7 @@ class Kachel : public QWidget {
       text->setAlignment(Qt::AlignHCenter);
       l->addWidget(text);
     }
-    auto* bild = new QLabel;
-    bild->setObjectName(QStringLiteral("thumb_bild"));
-    bild->setPixmap(foto);
-    bild->setAlignment(Qt::AlignHCenter);
-    l->addWidget(bild);
+    l->addWidget(new Vorschaubild(foto), 1);
   }
 
  protected:
@@ -428,9 +452,10 @@ void Fusszeile::tabellen(const Sammlung& sammlung) {
   auto* kl = new QVBoxLayout(knoepfe);
   kl->setContentsMargins(0, 0, 0, 0);
   kl->setSpacing(0);
+  const QIcon symbol = tabellen_symbol();
   for (const Knoten& t : sammlung.tabellen) {
     auto* knopf = new QPushButton(
-        QStringLiteral("📋 ") +
+        symbol,
         QString::fromStdString(tabellen_beschriftung(t)).replace(QLatin1Char('&'), QStringLiteral("&&")));
     knopf->setObjectName(QStringLiteral("tabelle_knopf"));
     knopf->setAutoDefault(false);

@@ -22,6 +22,8 @@
 #include <exception>
 
 #include "bildansicht.h"
+#include "fenster_einpassen.h"
+#include "fokusrahmen.h"
 #include "formel_spalte.h"
 #include "formeldatei_laden.h"
 #include "fusszeile.h"
@@ -116,16 +118,13 @@ void vorab_anordnen(QWidget* w) {
 VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::path> daten_verzeichnis)
     : root(fenster), daten_verzeichnis_(std::move(daten_verzeichnis)) {
   root->setWindowTitle(QStringLiteral("Veltrino Werkstofftechnik"));
+  Fokusrahmen::einrichten();
   const QScreen* schirm = QGuiApplication::primaryScreen();
   const QSize s = schirm ? schirm->geometry().size() : QSize(1920, 1080);
-  Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
-  if (schirm) {
-    // The preferred size where it fits; on a small (or scaled) screen the free area holds it all.
-    const QRect frei = schirm->availableGeometry();
-    g = auf_flaeche(g, frei.x(), frei.y(), frei.width(), frei.height());
-  }
-  root->resize(g.breite, g.hoehe);
-  root->move(g.x, g.y);
+  const Fenstergeometrie g = fenster_geometrie(s.width(), s.height());
+  // The preferred size where it fits; on a small (or scaled) screen the free area holds it all,
+  // title bar included.
+  fenster_einpassen(root, nullptr, QSize(g.breite, g.hoehe));
 
   try {
     db.emplace(formeldatei_laden(root, daten() / "formeln.yaml"));
@@ -152,6 +151,7 @@ VeltrinoApp::VeltrinoApp(QMainWindow* fenster, std::optional<std::filesystem::pa
   _build_footer();
   root->installEventFilter(this);
   _build_suche();
+  _sterne_verbinden();
 
   // The window is laid out before its first category is rendered: the formula column then knows
   // its size and makes and measures only the rows it shows, once.
@@ -197,6 +197,7 @@ std::filesystem::path VeltrinoApp::daten() const {
 void VeltrinoApp::_build_suche() {
   suchfeld_ = new Suchfeld(db->formeln, root->centralWidget());
   root->menuBar()->setCornerWidget(mit_rand(suchfeld_, 4, 2, 4, 2), Qt::TopRightCorner);
+  suchfeld_->menueleiste_beobachten(root->menuBar());
   connect(suchfeld_, &Suchfeld::zeigen, this,
           [this](std::size_t e, std::size_t f) { _formel_zeigen(e, f, false); });
   connect(suchfeld_, &Suchfeld::oeffnen, this,
@@ -243,7 +244,7 @@ void VeltrinoApp::_formel_zeigen(std::size_t eintrag, std::size_t formel, bool o
   if (FormelZeile* zeile = formel_spalte_->zeigen(liste[formel])) {
     zeile->setFocus(Qt::OtherFocusReason);
     zeile->hervorheben();
-    if (oeffnen && zeile->berechenbar()) _berechnung_oeffnen(liste[formel]);
+    if (oeffnen && zeile->berechenbar()) _formel_oeffnen(liste[formel]);
   }
 }
 
@@ -269,6 +270,7 @@ void VeltrinoApp::_build_menu() {
   werkstoffwerte->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
   root->addAction(werkstoffwerte);  // Ctrl+M also while the menu bar is hidden
   connect(werkstoffwerte, &QAction::triggered, this, [this] { _werkstoffe_zeigen(); });
+  _build_favoriten(leiste);
   QMenu* hilfe = leiste->addMenu(QStringLiteral("Hilfe"));
   hilfe->setTearOffEnabled(false);
   connect(hilfe->addAction(QStringLiteral("Über das Programm")), &QAction::triggered, this,
@@ -317,7 +319,7 @@ void VeltrinoApp::_build_two_column_layout() {
   fl->setSpacing(5 + 5);
 
   QGroupBox* links = beschrifteter_rahmen(QStringLiteral("Formeln"));
-  formel_spalte_ = new FormelSpalte([this](const Knoten& formel) { _berechnung_oeffnen(formel); });
+  formel_spalte_ = new FormelSpalte([this](const Knoten& formel) { _formel_oeffnen(formel); });
   in_rahmen(links, formel_spalte_);
   formeln_container = formel_spalte_->container();
   fl->addWidget(links, 1);
@@ -360,12 +362,13 @@ void VeltrinoApp::_build_footer() {
 void VeltrinoApp::_show_kategorie(const std::string& kategorie_key) {
   const auto it = kategorie_index_.find(kategorie_key);
   if (it == kategorie_index_.end()) return;
-  _selected_formel = sammle(kategorien_map[it->second].second, kategorie_key);
+  _selected_formel = sammle_uebersicht(kategorien_map, kategorie_key);
   kopf_setzen(lbl_kategorie, QString::fromStdString(anzeigename(kategorie_key)));
   kopf_setzen(lbl_name, QString::fromStdString(_selected_formel->beschreibung));
   _render_formeln_left(*_selected_formel);
   _render_symbols_right(*_selected_formel);
   _render_images(*_selected_formel);
+  formel_spalte_->erste_fokussieren();  // ↓/↑ go on from there
 }
 
 void VeltrinoApp::_render_formeln_left(const Sammlung& formel) { formel_spalte_->render(formel); }

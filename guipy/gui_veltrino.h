@@ -21,6 +21,7 @@
 #include "version.h"
 
 class QLabel;
+class QMenuBar;
 class QMainWindow;
 class QScrollArea;
 class QThread;
@@ -29,6 +30,7 @@ class QWidget;
 
 namespace veltrino {
 
+class Favoriten;
 class Fusszeile;
 class FormelSpalte;
 class SymbolListe;
@@ -88,6 +90,11 @@ class VeltrinoApp : public QObject {
   // Shows the formula `formel` of the entry `eintrag` in its category, scrolled into view and
   // highlighted for a moment; with `oeffnen` its calculation dialog opens at once.
   void _formel_zeigen(std::size_t eintrag, std::size_t formel, bool oeffnen);
+  // Opens the calculation dialog of a formula the user chose, and remembers it as recently used.
+  void _formel_oeffnen(const Knoten& formel);
+  // Marks the formula as a favourite, or no longer.
+  void _favorit_umschalten(const Knoten& formel);
+  Favoriten* favoriten() const { return favoriten_; }
   // The search field of the menu bar; its index is built once the window is shown.
   Suchfeld* suchfeld() const { return suchfeld_; }
 
@@ -112,6 +119,8 @@ class VeltrinoApp : public QObject {
   void _build_two_column_layout();
   void _build_footer();
   void _build_suche();
+  void _build_favoriten(QMenuBar* leiste);
+  void _sterne_verbinden();
   void _suchindex_bauen();
   void _nach_dem_ersten_bild();
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -124,6 +133,7 @@ class VeltrinoApp : public QObject {
   MausradFilter* mausrad_ = nullptr;
   Suchfeld* suchfeld_ = nullptr;
   WerkstoffQuelle* werkstoffe_ = nullptr;
+  Favoriten* favoriten_ = nullptr;
   bool erstes_bild_ = false;  // the main window has painted its first frame
   std::shared_ptr<const Suchindex> suchindex_;
   std::unique_ptr<QThread> suchindex_bau_;            // builds the index, while it runs

@@ -2,46 +2,35 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace veltrino {
 
-// The manual, exactly as shown: 33 lines, each ending with a line break.
-inline constexpr const char* ANLEITUNG_TEXT =
-    "=====================================================\n"
-    " BEDIENUNGSANLEITUNG - Veltrino Werkstofftechnik\n"
-    "=====================================================\n"
-    "\n"
-    "1. FORMELN FINDEN\n"
-    "   Oben im Menü die Prüfkategorie wählen\n"
-    "   (z. B. Mechanische Prüfung / Zugversuch).\n"
-    "   Die Formeln der Kategorie erscheinen links in der Liste.\n"
-    "\n"
-    "2. BERECHNEN\n"
-    "   Eine Formel anklicken - der Berechnungsdialog öffnet sich.\n"
-    "   Die gesuchte Größe auswählen (Zielgröße).\n"
-    "   Alle übrigen Werte in die Eingabefelder eintragen.\n"
-    "   Einheiten dürfen mit angegeben werden,\n"
-    "   z. B. \"12.5 mm\", \"1.5 kN\" oder \"20 %\".\n"
-    "\n"
-    "3. ERGEBNIS LESEN\n"
-    "   Das Ergebnis erscheint unten im Dialog,\n"
-    "   zusammen mit der umgestellten Formel.\n"
-    "   Sind mehrere Lösungen möglich, werden alle angezeigt.\n"
-    "\n"
-    "4. SKIZZEN UND TABELLEN\n"
-    "   Unten im Hauptfenster: Skizzen per Klick vergrößern.\n"
-    "   Tabellen (Werkstoffdaten) öffnen sich als PDF.\n"
-    "\n"
-    "5. WEITERE HINWEISE\n"
-    "   - pi wird automatisch erkannt.\n"
-    "   - Komma oder Punkt als Dezimaltrenner sind erlaubt.\n"
-    "\n"
-    "Dateneingabe: guipy/daten_editor\n"
-    "Konventionen:  dokumentation/formel_eingabe.md\n"
-    "\n"
-    "Version: pak-v0.2.1\n";
+// Every key of the program, in the order of the manual's table (and of `man veltrino`).
+struct Taste {
+  const char* taste;
+  const char* wirkung;
+};
+inline constexpr Taste TASTEN[] = {
+    {"Alt+Buchstabe", "Menü öffnen (der unterstrichene Buchstabe)"},
+    {"Strg+F", "ins Suchfeld"},
+    {"↑ / ↓", "nächste / vorige Formel, im Suchfeld nächster / voriger Treffer"},
+    {"Tab / Umschalt+Tab", "nächstes / voriges Bedienelement"},
+    {"Enter oder Leertaste", "auf einer Formel: Berechnungsdialog öffnen"},
+    {"Enter", "im Suchfeld: Treffer in seiner Kategorie zeigen; im Dialog: berechnen"},
+    {"Strg+Enter", "im Suchfeld: Berechnungsdialog des Treffers öffnen"},
+    {"Strg+D", "Formel als Favorit merken oder wieder entfernen (Formel oder Dialog)"},
+    {"Strg+Umschalt+C", "im Dialog: Ergebnis kopieren"},
+    {"Esc", "Trefferliste, Dialog, Anleitung oder Bildansicht schließen"},
+    {"F1", "diese Anleitung"},
+    {"Strg+Q", "Programm beenden"},
+};
+
+// The manual as rich text: `menues` are the titles of the menu bar as they stand, `version` the
+// build's version.
+QString anleitung_html(const QStringList& menues, const QString& version);
 
 // The lines of the about box; `autor` is a setting of the build.
 QString ueber_text(const QString& autor);
@@ -49,7 +38,8 @@ QString ueber_text(const QString& autor);
 // The modal information box "Über Veltrino Werkstofftechnik".
 void ueber_box_zeigen(QWidget* eltern, const QString& autor);
 
-// A new manual window, transient for `eltern`, not modal, shown at once.
+// A new manual window, transient for `eltern`, not modal, shown at once centred over it with the
+// keyboard focus.
 QWidget* anleitung_zeigen(QWidget* eltern);
 
 }  // namespace veltrino

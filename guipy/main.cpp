@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   char programm[] = "veltrino";
   char* argv_leer[] = {argc > 0 && argv[0] ? argv[0] : programm, nullptr};
   QApplication app(argc_leer, argv_leer);
+  // The settings (favourites, recent formulas) live under these names: ~/.config/Veltrino/veltrino.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("Veltrino"));
+  QCoreApplication::setApplicationName(QStringLiteral("veltrino"));
   // Every window carries the program's icon (VeltrinoApp sets it); the desktop finds the menu entry
   // (and its icon) by this name under Wayland.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.veltrino.Werkstofftechnik"));

@@ -1,6 +1,8 @@
 // The calculation dialog's window, its input rows and the live check.
 #include "rechendialog.h"
 
+#include "fenster_einpassen.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
+#include <utility>
 
 #include "diagramm_fenster.h"
 #include "einheiten/einheiten.h"
@@ -86,14 +89,9 @@ RechenDialog::RechenDialog(QWidget* eltern, FormelEngine engine, AdapterErgebnis
       werkstoffe_(std::move(werkstoffe)) {
   const std::string formel = verschoenern_formel(display_text);
   setWindowTitle(qt("Berechnung: " + formel));
-  // Wider and taller than the fields alone need: the worked solution has room below the result.
-  resize(540, 760);
-  if (const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
-    // On a small (or scaled) screen the dialog takes the free area; its fields and the worked
-    // solution scroll.
-    const QRect frei = schirm->availableGeometry();
-    resize(std::min(width(), frei.width()), std::min(height(), frei.height() - 40));
-  }
+  // Wider and taller than the fields alone need: the worked solution has room below the result. On
+  // a small (or scaled) screen the free area holds it with its title bar, centred over the window.
+  fenster_einpassen(this, eltern, QSize(540, 760));
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
 
   auto* layout = new QVBoxLayout(this);
@@ -146,7 +144,7 @@ void RechenDialog::kopf_aufbauen(QVBoxLayout* layout, const std::string& formel)
 
 // The input rows: the area grows with the window and scrolls when a formula has many variables.
 void RechenDialog::feldbereich_aufbauen(QVBoxLayout* layout) {
-  auto* rollbereich = new QScrollArea;
+  auto* rollbereich = new InhaltsRollbereich;
   rollbereich->setFrameShape(QFrame::NoFrame);
   rollbereich->setWidgetResizable(true);
   rollbereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -159,7 +157,7 @@ void RechenDialog::feldbereich_aufbauen(QVBoxLayout* layout) {
   feldlayout->addLayout(zeilen_);
   feldlayout->addStretch(1);
   rollbereich->setWidget(feldbereich_);
-  einfuegen(layout, rollbereich, QMargins(15, 5, 15, 5), {}, 1);
+  einfuegen(layout, rollbereich, QMargins(15, 5, 15, 5));  // as tall as its rows, where it fits
 }
 
 // The result, the dropped results beneath it, the stale note and the rearranged formula.
@@ -253,8 +251,9 @@ void RechenDialog::rechenweg_aufbauen(QVBoxLayout* layout) {
   rechenweg_text->setObjectName(QStringLiteral("rechenweg_text"));
   rechenweg_text->setFont(schrift(SCHRIFT_TEXT, 11));
   rechenweg_text->setMinimumHeight(120);
+  rechenweg_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);  // the rest, and it scrolls
   rechenweg_text->hide();
-  einfuegen(layout, rechenweg_text, QMargins(15, 5, 15, 0), {}, 2);
+  einfuegen(layout, rechenweg_text, QMargins(15, 5, 15, 0), {}, 1);
 
   connect(rechenweg_schalter, &QCheckBox::toggled, this, [this](bool an) {
     *rechenweg_zeigen_ = an;
@@ -353,6 +352,9 @@ void RechenDialog::felder_aufbauen() {
   }
   const std::string gesucht = ziel();
   for (const std::string& var : alle_) zeile_anlegen(var, gesucht, getippt[var]);
+  // Tab goes from the choice of the target into the new fields, not past them.
+  QWidget* vorher = var_auswahl;
+  for (const Feld& feld : felder_) setTabOrder(std::exchange(vorher, feld.eingabe), feld.eingabe);
   // The kept texts get their hints again.
   for (const Feld& feld : felder_)
     if (!feld.eingabe->text().isEmpty() && feld.eingabe->property("konstante").toBool() == false)

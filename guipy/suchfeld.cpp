@@ -1,13 +1,25 @@
 #include "suchfeld.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 
+#include "formel_zeile.h"
 #include "formeldatei/eintrag.h"
 #include "kern/sammlung.h"
+#include "kern/thema.h"
 #include "text/formatting.h"
 #include "text/text.h"
 #include "werkstoff_fenster.h"
+#include "widget_hilfen.h"
 
 namespace veltrino {
 
@@ -17,6 +29,96 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int ZEILEN = 8;              // hits the list shows without scrolling
 constexpr std::size_t WERKSTOFFE = 5;  // materials the list offers at most
+constexpr int HTML_ROLLE = Qt::UserRole + 1;
+
+// A prettified text as rich text, typeset as the formula column shows it: the word after an
+// underscore lowered and smaller, a power that has no superscript character (φ^n, x^(1/3)) raised.
+QString gesetzt(const QString& anzeige) {
+  QString html;
+  for (const TextStueck& s : zerlege_indizes(anzeige)) {
+    if (s.index) {
+      html += QStringLiteral("<sub>") + s.text.toHtmlEscaped() + QStringLiteral("</sub>");
+      continue;
+    }
+    const QString& t = s.text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] != QLatin1Char('^') || i + 1 >= t.size()) {
+        html += QString(t[i]).toHtmlEscaped();
+        continue;
+      }
+      // The exponent: a bracketed group, or a run of letters and digits.
+      qsizetype ende = i + 1;
+      if (t[ende] == QLatin1Char('(')) {
+        int tiefe = 0;
+        for (; ende < t.size(); ++ende) {
+          if (t[ende] == QLatin1Char('(')) ++tiefe;
+          if (t[ende] == QLatin1Char(')') && --tiefe == 0) {
+            ++ende;
+            break;
+          }
+        }
+      } else {
+        while (ende < t.size() && (t[ende].isLetterOrNumber() || t[ende] == QLatin1Char('.'))) ++ende;
+      }
+      if (ende == i + 1) {
+        html += QStringLiteral("^");
+        continue;
+      }
+      html += QStringLiteral("<sup>") + t.mid(i + 1, ende - i - 1).toHtmlEscaped() + QStringLiteral("</sup>");
+      i = ende - 1;
+    }
+  }
+  return html;
+}
+
+// Draws a hit's rich text; the plain text of the item stays for tests and screen readers.
+class TrefferDarstellung : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString html = index.data(HTML_ROLLE).toString();
+    if (html.isEmpty()) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    o.text.clear();
+    const QWidget* w = option.widget;
+    QStyle* stil = w ? w->style() : QApplication::style();
+    stil->drawControl(QStyle::CE_ItemViewItem, &o, maler, w);
+    QTextDocument dok;
+    dokument(dok, html, option);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette = option.palette;
+    if (option.state & QStyle::State_Selected)
+      kontext.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
+    maler->save();
+    maler->translate(option.rect.topLeft() + QPoint(4, 2));
+    maler->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+    dok.documentLayout()->draw(maler, kontext);
+    maler->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString html = index.data(HTML_ROLLE).toString();
+    if (html.isEmpty()) return QStyledItemDelegate::sizeHint(option, index);
+    QTextDocument dok;
+    dokument(dok, html, option);
+    return QSize(static_cast<int>(dok.idealWidth()) + 8, static_cast<int>(dok.size().height()) + 4);
+  }
+
+ private:
+  static void dokument(QTextDocument& dok, const QString& html, const QStyleOptionViewItem& option) {
+    dok.setDefaultFont(option.font);
+    dok.setDocumentMargin(2);
+    const int breite = option.rect.width() > 0 ? option.rect.width() - 8
+                                               : (option.widget ? option.widget->width() - 30 : 480);
+    dok.setTextWidth(std::max(100, breite));
+    dok.setHtml(html);
+  }
+};
 
 }  // namespace
 
@@ -29,10 +131,15 @@ Suchfeld::Suchfeld(const std::vector<Knoten>& eintraege, QWidget* liste_eltern, 
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!isClearButtonEnabled()) setClearButtonEnabled(true);
   });
-  setMinimumWidth(fontMetrics().horizontalAdvance(placeholderText()) + 40);
+  QAction* lupe = addAction(such_symbol(), QLineEdit::LeadingPosition);
+  lupe->setToolTip(QStringLiteral("Formel suchen (Strg+F)"));
+  connect(lupe, &QAction::triggered, this, [this] { setFocus(Qt::MouseFocusReason); });
+  volle_breite_ = fontMetrics().horizontalAdvance(placeholderText()) + 60;
+  setMinimumWidth(volle_breite_);
   liste_->setObjectName(QStringLiteral("suchergebnisse"));
   liste_->setFocusPolicy(Qt::NoFocus);  // the field keeps the keyboard
   liste_->setWordWrap(true);
+  liste_->setItemDelegate(new TrefferDarstellung(liste_));
   liste_->hide();
   connect(this, &QLineEdit::textEdited, this, [this] { aktualisieren(); });
   connect(liste_, &QListWidget::itemClicked, this, [this] { waehlen(false); });
@@ -70,11 +177,19 @@ void Suchfeld::aktualisieren() {
     const Knoten& eintrag = eintraege_[t.eintrag];
     const Knoten& formel = eintrag.liste_oder_leer("formeln")[t.formel];
     // The typeset formula, its meaning and where it stands.
-    const std::string zeile = verschoenern_formel(formel.text_oder("display_text")) + "   —   " +
-                              verschoenern_formel(formel_beschreibung(formel)) + "\n" +
-                              anzeigename(eintrag.text_oder("kategorie")) + "  (" +
-                              eintrag.text_oder("kategorie") + ")";
-    liste_->addItem(qt(zeile));
+    const QString anzeige = qt(verschoenern_formel(formel.text_oder("display_text")));
+    const QString bedeutung = qt(verschoenern_formel(formel_beschreibung(formel)));
+    const QString ort =
+        qt(anzeigename(eintrag.text_oder("kategorie")) + "  (" + eintrag.text_oder("kategorie") + ")");
+    auto* zeile =
+        new QListWidgetItem(anzeige + QStringLiteral("   —   ") + bedeutung + QLatin1Char('\n') + ort);
+    zeile->setData(HTML_ROLLE,
+                   QStringLiteral("<b>") + gesetzt(anzeige) +
+                       QStringLiteral("</b>&nbsp;&nbsp;—&nbsp;&nbsp;") + gesetzt(bedeutung) +
+                       QStringLiteral("<br><span style=\"color:%1\">")
+                           .arg(QLatin1String(FARBE_GRAU.data(), static_cast<qsizetype>(FARBE_GRAU.size()))) +
+                       ort.toHtmlEscaped() + QStringLiteral("</span>"));
+    liste_->addItem(zeile);
   }
   for (const std::size_t nr : werkstoff_treffer_) {
     const Werkstoff& w = werkstoffe_->katalog.werkstoffe[nr];
@@ -155,10 +270,62 @@ void Suchfeld::keyPressEvent(QKeyEvent* ereignis) {
   QLineEdit::keyPressEvent(ereignis);
 }
 
+void Suchfeld::menueleiste_beobachten(QMenuBar* leiste) {
+  leiste_ = leiste;
+  leiste->installEventFilter(this);
+  breite_anpassen();
+}
+
+bool Suchfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == leiste_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::ActionAdded ||
+                            ereignis->type() == QEvent::ActionChanged || ereignis->type() == QEvent::Show))
+    breite_anpassen();
+  return QLineEdit::eventFilter(objekt, ereignis);
+}
+
+// The menus need their widths, the spacing between them and the bar's margins, as the bar lays
+// them out; what is left holds the field, or only its icon.
+void Suchfeld::breite_anpassen() {
+  if (leiste_ == nullptr) return;
+  QStyle* stil = leiste_->style();
+  const QFontMetrics fm = leiste_->fontMetrics();
+  const int abstand = stil->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, leiste_);
+  int menues = 2 * (stil->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, leiste_) +
+                    stil->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, leiste_));
+  for (QAction* a : leiste_->actions()) {
+    if (!a->isVisible()) continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(leiste_);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = a->text();
+    menues += stil->sizeFromContents(QStyle::CT_MenuBarItem, &option,
+                                     fm.size(Qt::TextShowMnemonic, a->text()), leiste_)
+                  .width() +
+              abstand;
+  }
+  const int rand = 8 + 8;  // the field's margin in the corner, and some air
+  kompakt_ = leiste_->width() - menues < volle_breite_ + rand;
+  const bool breit = !kompakt_ || hasFocus() || !text().isEmpty();
+  const int breite = breit ? volle_breite_ : 34;
+  if (minimumWidth() != breite || maximumWidth() != breite) {
+    setFixedWidth(breite);
+    if (QWidget* ecke = parentWidget()) ecke->adjustSize();
+    // The bar places its menus and the corner anew on a resize only.
+    QResizeEvent neu(leiste_->size(), leiste_->size());
+    QCoreApplication::sendEvent(leiste_, &neu);
+  }
+}
+
+void Suchfeld::focusInEvent(QFocusEvent* ereignis) {
+  QLineEdit::focusInEvent(ereignis);
+  breite_anpassen();
+}
+
 void Suchfeld::focusOutEvent(QFocusEvent* ereignis) {
   // A click into the list keeps it; any other move of the focus closes it.
   if (!liste_->underMouse()) liste_->hide();
   QLineEdit::focusOutEvent(ereignis);
+  breite_anpassen();
 }
 
 }  // namespace veltrino

@@ -11,6 +11,7 @@
 #include "kern/suche.h"
 
 class QListWidget;
+class QMenuBar;
 
 namespace veltrino {
 
@@ -32,6 +33,10 @@ class Suchfeld : public QLineEdit {
   QListWidget* ergebnisliste() const { return liste_; }
   // Searches for `text` as if it had been typed, and shows the list.
   void suchen_nach(const QString& text);
+  // The field sits in `leiste`: where the bar is too narrow for its menus and the whole field, the
+  // field shrinks to its search icon, and widens while it has the focus or holds text.
+  void menueleiste_beobachten(QMenuBar* leiste);
+  bool kompakt() const { return kompakt_; }
 
  signals:
   // The hit chosen: the entry and the formula's position in its list.
@@ -42,12 +47,15 @@ class Suchfeld : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
+  void focusInEvent(QFocusEvent* ereignis) override;
   void focusOutEvent(QFocusEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   void aktualisieren();
   void liste_platzieren();
   void waehlen(bool oeffnen);
+  void breite_anpassen();
 
   const std::vector<Knoten>& eintraege_;
   std::shared_ptr<const Suchindex> index_;
@@ -55,6 +63,9 @@ class Suchfeld : public QLineEdit {
   std::shared_ptr<const GeladeneWerkstoffe> werkstoffe_;
   std::vector<std::size_t> werkstoff_treffer_;  // listed after treffer_
   QListWidget* liste_ = nullptr;
+  QMenuBar* leiste_ = nullptr;
+  int volle_breite_ = 0;
+  bool kompakt_ = false;
 };
 
 }  // namespace veltrino

@@ -1,9 +1,14 @@
 #include "widget_hilfen.h"
+#include "kern/thema.h"
 #include "text/text.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace veltrino {
 
@@ -46,6 +51,70 @@ QFrame* trennlinie(Qt::Orientation richtung) {
   linie->setFrameShape(richtung == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
   linie->setFrameShadow(QFrame::Sunken);
   return linie;
+}
+
+QSize InhaltsRollbereich::sizeHint() const {
+  const QSize rand(2 * frameWidth(), 2 * frameWidth());
+  if (widget() == nullptr) return QScrollArea::sizeHint();
+  const QSize inhalt = widget()->sizeHint();
+  return QSize(std::max(inhalt.width(), QScrollArea::sizeHint().width()), inhalt.height()) + rand;
+}
+
+QSize InhaltsRollbereich::minimumSizeHint() const {
+  // Two lines of a field at least, then it scrolls.
+  return QSize(QScrollArea::minimumSizeHint().width(), 2 * fontMetrics().height() + 2 * frameWidth() + 12);
+}
+
+bool InhaltsRollbereich::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // New rows: the area asks its layout for their height.
+  if (objekt == widget() && ereignis->type() == QEvent::LayoutRequest) updateGeometry();
+  return QScrollArea::eventFilter(objekt, ereignis);
+}
+
+QIcon tabellen_symbol() {
+  const QIcon thema = QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"));
+  if (!thema.isNull()) return thema;
+  // A sheet with a header row and a grid, drawn for each size a button asks for.
+  QIcon gezeichnet;
+  for (const int seite : {16, 24, 32, 48}) {
+    QPixmap bild(seite, seite);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal e = seite / 16.0;
+    const QRectF blatt(1.5 * e, 2.5 * e, 13 * e, 11 * e);
+    p.setPen(QPen(farbe(FARBE_AKZENT), e));
+    p.setBrush(Qt::white);
+    p.drawRect(blatt);
+    p.fillRect(QRectF(blatt.left(), blatt.top(), blatt.width(), 3 * e), farbe(FARBE_AKZENT));
+    p.setPen(QPen(farbe(FARBE_GRAU), e * 0.75));
+    for (const qreal y : {8.5, 11.0}) p.drawLine(QPointF(blatt.left(), y * e), QPointF(blatt.right(), y * e));
+    for (const qreal x : {6.0, 10.5})
+      p.drawLine(QPointF(x * e, blatt.top() + 3 * e), QPointF(x * e, blatt.bottom()));
+    p.end();
+    gezeichnet.addPixmap(bild);
+  }
+  return gezeichnet;
+}
+
+QIcon such_symbol() {
+  const QIcon thema = QIcon::fromTheme(QStringLiteral("edit-find"));
+  if (!thema.isNull()) return thema;
+  QIcon gezeichnet;
+  for (const int seite : {16, 24, 32, 48}) {
+    QPixmap bild(seite, seite);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal e = seite / 16.0;
+    p.setPen(QPen(farbe(FARBE_RAHMEN_TEXT), 1.6 * e));
+    p.drawEllipse(QRectF(2 * e, 2 * e, 8 * e, 8 * e));
+    p.setPen(QPen(farbe(FARBE_RAHMEN_TEXT), 2.2 * e, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9 * e, 9 * e), QPointF(14 * e, 14 * e));
+    p.end();
+    gezeichnet.addPixmap(bild);
+  }
+  return gezeichnet;
 }
 
 }  // namespace veltrino

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QScrollArea>
 #include <QString>
 #include <Qt>
 #include <filesystem>
@@ -30,5 +32,22 @@ QWidget* mit_rand(QWidget* inhalt, int links, int oben, int rechts, int unten,
 QString pfad_qt(const std::filesystem::path& pfad);
 // A sunken separator line, horizontal or vertical.
 QFrame* trennlinie(Qt::Orientation richtung);
+// A scroll area as tall as its content wants, where the window has the room: a layout gives it its
+// rows' height before any stretching neighbour gets the rest, and it scrolls only when the window
+// is too small for them.
+class InhaltsRollbereich : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+};
+
+// The icon of a table button: the desktop theme's spreadsheet icon, or a small drawn table.
+QIcon tabellen_symbol();
+// The search icon: the desktop theme's, or a drawn magnifier.
+QIcon such_symbol();
 
 }  // namespace veltrino

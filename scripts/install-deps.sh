@@ -14,11 +14,11 @@ PAKETE=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts the interface names
-  fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
+  fonts-dejavu-core fonts-liberation
   # opening tables with the desktop's default application
   xdg-utils
-  # real-window runs and screenshots
-  xvfb xauth xdotool imagemagick
+  # real-window runs and screenshots, with a window manager for the runs that need one
+  xvfb xauth xdotool imagemagick openbox
   # German locale for the locale tests
   locales
   # the formatting check of CI

@@ -3,12 +3,14 @@
 # contents, control fields and lintian's verdict are checked, and the programs unpacked from it find
 # the data it ships. A sanitizer build makes no package worth checking.
 if(TARGET paket_dateien)
-  # Hints (desktop-file-validate) and pedantic notes (appstreamcli) pass; warnings and errors do not.
+  # Pedantic notes (appstreamcli) pass; warnings and errors do not.
   add_test(NAME paket_menueeintrag
            COMMAND desktop-file-validate "${PROJECT_SOURCE_DIR}/paket/de.veltrino.Werkstofftechnik.desktop")
   add_test(NAME paket_metainfo
            COMMAND appstreamcli validate --no-net "${PROJECT_SOURCE_DIR}/paket/de.veltrino.Werkstofftechnik.metainfo.xml")
-  set_tests_properties(paket_menueeintrag paket_metainfo PROPERTIES FAIL_REGULAR_EXPRESSION "(error|warning): ")
+  set_tests_properties(paket_metainfo PROPERTIES FAIL_REGULAR_EXPRESSION "(error|warning): ")
+  # The menu entry passes without even a hint: one main category, so that no menu lists it twice.
+  set_tests_properties(paket_menueeintrag PROPERTIES FAIL_REGULAR_EXPRESSION "(error|warning|hint): ")
 endif()
 
 if(TARGET paket_dateien AND NOT VELTRINO_SANITIZE)

@@ -30,6 +30,16 @@ const std::map<std::string, Einheit, std::less<>> UNITS = {
     {"Wh", {{{"kg", 1}, {"m", 2}, {"s", -2}}, 3600}},
     {"Pa", {{{"kg", 1}, {"m", -1}, {"s", -2}}, 1}},
     {"bar", {{{"kg", 1}, {"m", -1}, {"s", -2}}, 100000}},
+    // Units of older books and of other countries, with their exact definitions: the kilopond
+    // (kilogram-force) is the weight of 1 kg under standard gravity 9.80665 m/s^2, the technical
+    // atmosphere 1 kp/cm^2, the torr 1/760 of the standard atmosphere 101325 Pa, the psi one
+    // pound-force (0.45359237 kg * 9.80665 m/s^2) per square inch (0.0254 m)^2.
+    {"kp", {{{"kg", 1}, {"m", 1}, {"s", -2}}, 9.80665}},
+    {"kgf", {{{"kg", 1}, {"m", 1}, {"s", -2}}, 9.80665}},
+    {"kpm", {{{"kg", 1}, {"m", 2}, {"s", -2}}, 9.80665}},
+    {"at", {{{"kg", 1}, {"m", -1}, {"s", -2}}, 98066.5}},
+    {"Torr", {{{"kg", 1}, {"m", -1}, {"s", -2}}, 101325.0 / 760}},
+    {"psi", {{{"kg", 1}, {"m", -1}, {"s", -2}}, 0.45359237 * 9.80665 / (0.0254 * 0.0254)}},
     {"Hz", {{{"s", -1}}, 1}},
     {"C", {{{"A", 1}, {"s", 1}}, 1}},
     {"V", {{{"kg", 1}, {"m", 2}, {"s", -3}, {"A", -1}}, 1}},

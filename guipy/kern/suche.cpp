@@ -3,11 +3,13 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
 
+#include "einheiten/einheiten.h"
 #include "formeldatei/eintrag.h"
 #include "text/unicode.h"
 
@@ -75,19 +77,98 @@ bool hoechstens_ein_fehler(std::string_view a, std::string_view b) {
   return a.substr(i) == b.substr(i + 1);  // b has one letter more
 }
 
-constexpr int KEINER = 3;
-
-// A unit text as one search key: folded, without blanks and "^", the middle dot as "*"; marked so
-// that it never meets a word (1/K, N·m and n*m are one key).
+// A unit as one search key: its dimension and factor, so that every way of writing it is one key
+// (N/mm², N/mm2, N/mm^2 and MPa; 1/K; N·m and N*m); marked with "§", which no query word holds.
+// Empty when the text is no unit. A digit right after a letter is a power, as people type it.
 std::string einheitsschluessel(std::string_view einheit) {
-  std::string schluessel = "\u00A7";
-  for (const char c : gefaltet(einheit)) {
-    if (c == ' ' || c == '^') continue;
-    schluessel += c;
+  std::string text;
+  bool buchstabe = false;
+  for (const char c : einheit) {
+    const bool ziffer = c >= '0' && c <= '9';
+    if (ziffer && buchstabe) text += '^';
+    text += c;
+    buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (static_cast<unsigned char>(c) >= 0x80);
+    if (ziffer) buchstabe = false;
   }
-  for (std::size_t pos; (pos = schluessel.find("\u00B7")) != std::string::npos;)
-    schluessel.replace(pos, 2, "*");
+  try {
+    const Menge m = einheit_menge(text);
+    if (m.wert != 1 || !std::isfinite(m.faktor)) return {};
+    return "\u00A7e" + dim_str(m.dim) + "|" + zahl_allgemein(m.faktor);
+  } catch (...) {
+    return {};
+  }
+}
+
+// A symbol as one search key, in its case (ΔT is not Δt): Greek letters as their names (Δ as
+// "Delta", δ as "delta"), without blanks and underscores, so that "Delta T", "Delta_T" and "ΔT" are
+// one key.
+std::string symbolschluessel(std::string_view symbol) {
+  std::string schluessel = "\u00A7s";
+  for (std::size_t i = 0; i < symbol.size();) {
+    const unicode::Zeichen z = unicode::lies(symbol, i);
+    i += z.laenge;
+    if (z.cp == ' ' || z.cp == '_' || z.cp == '\t') continue;
+    const bool gross = z.cp >= 0x0391 && z.cp <= 0x03A9;
+    const std::string_view name = griechischer_name(gross ? z.cp + 0x20 : z.cp);
+    if (name.empty()) {
+      unicode::anhaengen(schluessel, z.cp);
+    } else {
+      schluessel += gross ? static_cast<char>(name[0] - 'a' + 'A') : name[0];
+      schluessel += name.substr(1);
+    }
+  }
   return schluessel;
+}
+
+// Where in a formula's record a word stands, best first. The left-hand symbol and its description
+// say what the formula defines; the head of its meaning (up to a colon, a bracket or a
+// preposition, at most four words) names it too. Then the symbols on the right and their
+// descriptions, then every other description (the rest of the meaning, the entry's other symbols,
+// units), then the category.
+enum Stufe : std::uint8_t { LINKS, BEDEUTUNG_KOPF, RECHTS, BESCHREIBUNG, KATEGORIE };
+constexpr int RANG_DER_STUFE[] = {0, 0, 1, 2, 3};
+constexpr int KEINER = 1 << 20;
+constexpr std::size_t POSITIONEN = 31;  // word positions told apart within one text
+
+std::uint8_t ort(Stufe stufe, std::size_t position) {
+  return static_cast<std::uint8_t>(stufe << 5 | std::min(position, POSITIONEN));
+}
+// The score of a word found at `ort` with match quality `guete` (0 whole word, 1 beginning, 2 part
+// or typo): the place counts first, the quality next, the position in its text last.
+int wertung(std::uint8_t o, int guete) { return (o >> 5) * 1000 + guete * 100 + (o & 31); }
+
+// The head of a meaning: the words that name what the formula gives.
+std::size_t kopflaenge(std::string_view bedeutung, const std::vector<std::string>& woerter) {
+  static constexpr std::string_view VORWOERTER[] = {
+      "aus", "nach", "zum",   "zur", "fuer", "bei",   "von",   "vom", "im", "in", "als", "durch",
+      "mit", "ohne", "gegen", "je",  "pro",  "ueber", "unter", "bis", "an", "am", "auf", "bezogen"};
+  const std::size_t ende = bedeutung.find_first_of(":(;,");
+  const std::size_t vor_ende =
+      ende == std::string_view::npos ? woerter.size() : suchwoerter(bedeutung.substr(0, ende)).size();
+  std::size_t n = 0;
+  while (n < std::min<std::size_t>({vor_ende, woerter.size(), 4})) {
+    if (n > 0 && std::find(std::begin(VORWOERTER), std::end(VORWOERTER), woerter[n]) != std::end(VORWOERTER))
+      break;
+    ++n;
+  }
+  return n;
+}
+
+// The identifiers of a display text (sigma_z, Delta_T, HBW).
+std::vector<std::string> bezeichner(std::string_view text) {
+  std::vector<std::string> namen;
+  std::string name;
+  for (const char c : text) {
+    const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (buchstabe || (!name.empty() && c >= '0' && c <= '9')) {
+      name += c;
+    } else if (!name.empty()) {
+      namen.push_back(std::move(name));
+      name.clear();
+    }
+  }
+  if (!name.empty()) namen.push_back(std::move(name));
+  return namen;
 }
 
 }  // namespace
@@ -122,37 +203,83 @@ std::vector<std::string> suchwoerter(std::string_view text) {
 
 Suchindex::Suchindex(const std::vector<Knoten>& eintraege) {
   std::unordered_map<std::string, std::vector<Vorkommen>> sammlung;
-  const auto aufnehmen = [&](std::string wort, std::size_t nr, int rang) {
-    std::vector<Vorkommen>& v = sammlung[std::move(wort)];
+  const auto aufnehmen = [&](const std::string& wort, std::size_t nr, std::uint8_t o) {
+    std::vector<Vorkommen>& v = sammlung[wort];
     if (!v.empty() && v.back().formel == nr) {
-      v.back().rang = std::min(static_cast<int>(v.back().rang), rang) & 3;
+      v.back().ort = std::min(v.back().ort, o);
     } else {
-      v.push_back({static_cast<std::uint32_t>(nr), static_cast<std::uint32_t>(rang)});
+      v.push_back({static_cast<std::uint32_t>(nr), o});
     }
+  };
+  std::unordered_map<std::string, std::string> einheiten;  // unit text -> key, each parsed once
+  struct Zeichen {
+    std::string symbol, schluessel, einheit;
+    std::vector<std::string> name, beschreibung, einheit_woerter;
   };
   for (std::size_t e = 0; e < eintraege.size(); ++e) {
     const Knoten& eintrag = eintraege[e];
     const Knoten* kategorie = eintrag.finde("kategorie");
     if (kategorie == nullptr || !kategorie->ist_text()) continue;
-    // What every formula of the entry shares, split into words once: its symbols (rank 1, the unit
-    // also as one key) and its category (rank 2).
-    std::vector<std::pair<std::string, int>> gemeinsam;
+    // What every formula of the entry shares, split into words once: its symbols and its category.
+    std::vector<Zeichen> zeichen;
     for (const Knoten& z : eintrag.liste_oder_leer("formelzeichen")) {
-      for (std::string& w : suchwoerter(symbol_beschreibung(z))) gemeinsam.emplace_back(std::move(w), 1);
+      Zeichen neu;
+      neu.symbol = z.text_oder("symbol");
+      neu.schluessel = symbolschluessel(neu.symbol);
+      neu.name = suchwoerter(neu.symbol);
+      neu.beschreibung = suchwoerter(symbol_beschreibung(z));
       const std::string einheit = z.text_oder("einheit");
-      for (std::string& w : suchwoerter(einheit)) gemeinsam.emplace_back(std::move(w), 1);
-      if (!einheit.empty()) gemeinsam.emplace_back(einheitsschluessel(einheit), 1);
+      neu.einheit_woerter = suchwoerter(einheit);
+      if (!einheit.empty()) {
+        auto [it, neu_eingetragen] = einheiten.try_emplace(einheit);
+        if (neu_eingetragen) it->second = einheitsschluessel(einheit);
+        neu.einheit = it->second;
+      }
+      zeichen.push_back(std::move(neu));
     }
-    for (std::string& w : suchwoerter(kategorie->text())) gemeinsam.emplace_back(std::move(w), 2);
+    const std::vector<std::string> kategorie_woerter = suchwoerter(kategorie->text());
 
     const Knoten::Elemente liste = eintrag.liste_oder_leer("formeln");
     for (std::size_t f = 0; f < liste.size(); ++f) {
       const Knoten& formel = liste[f];
       const std::size_t nr = formeln_.size();
       formeln_.push_back({static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(f)});
-      for (std::string& w : suchwoerter(formel.text_oder("display_text"))) aufnehmen(std::move(w), nr, 0);
-      for (std::string& w : suchwoerter(formel_beschreibung(formel))) aufnehmen(std::move(w), nr, 0);
-      for (const auto& [w, rang] : gemeinsam) aufnehmen(w, nr, rang);
+      // The left-hand side defines when it is one symbol; the rest of the text is the right side.
+      const std::string anzeige = formel.text_oder("display_text");
+      const std::size_t gleich = anzeige.find('=');
+      std::string links;
+      if (gleich != std::string::npos) {
+        const std::vector<std::string> namen = bezeichner(std::string_view(anzeige).substr(0, gleich));
+        if (namen.size() == 1 && suchwoerter(anzeige.substr(0, gleich)) == suchwoerter(namen[0]))
+          links = namen[0];
+      }
+      const std::vector<std::string> rechts = bezeichner(
+          links.empty() ? std::string_view(anzeige) : std::string_view(anzeige).substr(gleich + 1));
+      if (!links.empty()) {
+        for (std::string& w : suchwoerter(links)) aufnehmen(w, nr, ort(LINKS, 0));
+        for (std::string& w : suchwoerter(anzeige.substr(gleich + 1))) aufnehmen(w, nr, ort(RECHTS, 0));
+      } else {
+        for (std::string& w : suchwoerter(anzeige)) aufnehmen(w, nr, ort(RECHTS, 0));
+      }
+      const std::string bedeutung = formel_beschreibung(formel);
+      const std::vector<std::string> bedeutung_woerter = suchwoerter(bedeutung);
+      const std::size_t kopf = kopflaenge(bedeutung, bedeutung_woerter);
+      for (std::size_t i = 0; i < bedeutung_woerter.size(); ++i)
+        aufnehmen(bedeutung_woerter[i], nr, i < kopf ? ort(BEDEUTUNG_KOPF, i) : ort(BESCHREIBUNG, i));
+      for (const Zeichen& z : zeichen) {
+        const Stufe stufe = z.symbol == links ? LINKS
+                            : std::find(rechts.begin(), rechts.end(), z.symbol) != rechts.end()
+                                ? RECHTS
+                                : BESCHREIBUNG;
+        for (const std::string& w : z.name) aufnehmen(w, nr, ort(stufe, 0));
+        for (std::size_t i = 0; i < z.beschreibung.size(); ++i)
+          aufnehmen(z.beschreibung[i], nr, ort(stufe, i));
+        aufnehmen(z.schluessel, nr, ort(stufe, 0));
+        for (const std::string& w : z.einheit_woerter) aufnehmen(w, nr, ort(BESCHREIBUNG, 0));
+        if (!z.einheit.empty()) aufnehmen(z.einheit, nr, ort(stufe, 0));
+      }
+      for (std::size_t i = 0; i < kategorie_woerter.size(); ++i)
+        aufnehmen(kategorie_woerter[i], nr, ort(KATEGORIE, i));
     }
   }
   std::vector<std::pair<std::string, std::vector<Vorkommen>>> sortiert(
@@ -168,12 +295,12 @@ Suchindex::Suchindex(const std::vector<Knoten>& eintraege) {
   }
 }
 
-std::vector<int> Suchindex::raenge(const std::string& wort) const {
-  // A rank per formula; exact words count before beginnings, beginnings before typos.
-  std::vector<int> beste(formeln_.size(), KEINER * 3);
+std::vector<int> Suchindex::wertungen(const std::string& wort) const {
+  // A score per formula; exact words count before beginnings, beginnings before typos.
+  std::vector<int> beste(formeln_.size(), KEINER);
   const auto eintragen = [&](std::size_t w, int guete) {
     for (const Vorkommen& v : vorkommen_[w])
-      beste[v.formel] = std::min(beste[v.formel], static_cast<int>(v.rang) * 3 + guete);
+      beste[v.formel] = std::min(beste[v.formel], wertung(v.ort, guete));
   };
   const auto anfang = std::lower_bound(woerter_.begin(), woerter_.end(), wort);
   for (auto it = anfang; it != woerter_.end() && it->starts_with(wort); ++it)
@@ -183,7 +310,7 @@ std::vector<int> Suchindex::raenge(const std::string& wort) const {
   if (wort.size() >= 4) {
     for (std::size_t w = 0; w < woerter_.size(); ++w) {
       const std::string& v = woerter_[w];
-      if (v.size() + 1 < wort.size() || v.starts_with(wort)) continue;
+      if (v.size() + 1 < wort.size() || v.starts_with(wort) || v.starts_with("\u00A7")) continue;
       if (v.find(wort) != std::string::npos) {
         eintragen(w, 2);
         continue;
@@ -202,40 +329,75 @@ std::vector<int> Suchindex::raenge(const std::string& wort) const {
 std::vector<Suchtreffer> Suchindex::suche(std::string_view anfrage, std::size_t hoechstens) const {
   const std::vector<std::string> woerter = suchwoerter(anfrage);
   if (woerter.empty() || formeln_.empty()) return {};
-  // (the unit keys start with "§", which no query word does)
-  std::vector<int> summe(formeln_.size(), 0), schlechtester(formeln_.size(), 0);
+  // Every word must match; the scores of the words add up.
+  std::vector<int> summe(formeln_.size(), 0), schlechteste(formeln_.size(), 0);
   for (const std::string& w : woerter) {
-    const std::vector<int> r = raenge(w);
+    const std::vector<int> r = wertungen(w);
     for (std::size_t f = 0; f < r.size(); ++f) {
       if (summe[f] < 0) continue;
-      if (r[f] >= KEINER * 3) {
-        summe[f] = -1;  // every word must match
+      if (r[f] >= KEINER) {
+        summe[f] = -1;
         continue;
       }
       summe[f] += r[f];
-      schlechtester[f] = std::max(schlechtester[f], r[f] / 3);
+      schlechteste[f] = std::max(schlechteste[f], r[f] / 1000);
     }
   }
-  // The whole query as a unit ("1/K", "N/mm²") finds the formulas whose symbols have that unit.
-  const std::string schluessel = einheitsschluessel(anfrage);
-  const auto einheit = std::lower_bound(woerter_.begin(), woerter_.end(), schluessel);
-  if (einheit != woerter_.end() && *einheit == schluessel) {
-    for (const Vorkommen& v : vorkommen_[static_cast<std::size_t>(einheit - woerter_.begin())]) {
-      if (summe[v.formel] < 0 || summe[v.formel] > v.rang * 3) {
-        summe[v.formel] = v.rang * 3;
-        schlechtester[v.formel] = v.rang;
+  // The whole query as one unit ("N/mm2", "MPa", "1/K") finds the formulas with a symbol of that
+  // unit, ranked by where the symbol stands. A single letter is a symbol rather than a unit (m is
+  // the mass, not the metre).
+  const auto vorkommen_von = [&](const std::string& schluessel) -> const std::vector<Vorkommen>* {
+    const auto it = std::lower_bound(woerter_.begin(), woerter_.end(), schluessel);
+    if (schluessel.empty() || it == woerter_.end() || *it != schluessel) return nullptr;
+    return &vorkommen_[static_cast<std::size_t>(it - woerter_.begin())];
+  };
+  const auto ganz = [&](const std::vector<Vorkommen>* liste) {
+    if (liste == nullptr) return;
+    for (const Vorkommen& v : *liste) {
+      const int w = wertung(v.ort, 0);
+      if (summe[v.formel] < 0 || summe[v.formel] > w) {
+        summe[v.formel] = w;
+        schlechteste[v.formel] = w / 1000;
       }
+    }
+  };
+  if (woerter.size() > 1 || woerter[0].size() > 1 || anfrage.find_first_of("/*^%") != std::string_view::npos)
+    ganz(vorkommen_von(einheitsschluessel(anfrage)));
+  // A symbol named exactly, in its case, goes before every other match: the whole query ("Delta T",
+  // "ΔT" find ΔT and never Δt), or else one of its parts ("E-Modul": the formulas that define E).
+  // Where the symbol stands orders these formulas among themselves.
+  std::vector<int> symbolstufe(formeln_.size(), KATEGORIE + 1);
+  const auto symbol_eintragen = [&](const std::vector<Vorkommen>* liste, bool neue) {
+    if (liste == nullptr) return;
+    for (const Vorkommen& v : *liste) {
+      if (!neue && summe[v.formel] < 0) continue;
+      symbolstufe[v.formel] = std::min(symbolstufe[v.formel], v.ort >> 5);
+    }
+  };
+  if (const std::vector<Vorkommen>* ganzes = vorkommen_von(symbolschluessel(anfrage))) {
+    ganz(ganzes);
+    symbol_eintragen(ganzes, true);
+  } else {
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i <= anfrage.size(); ++i) {
+      if (i < anfrage.size() && anfrage[i] != ' ' && anfrage[i] != '-') continue;
+      if (i > anfang)
+        symbol_eintragen(vorkommen_von(symbolschluessel(anfrage.substr(anfang, i - anfang))), false);
+      anfang = i + 1;
     }
   }
   std::vector<std::size_t> gefunden;
   for (std::size_t f = 0; f < summe.size(); ++f)
     if (summe[f] >= 0) gefunden.push_back(f);
-  std::stable_sort(gefunden.begin(), gefunden.end(),
-                   [&](std::size_t a, std::size_t b) { return summe[a] < summe[b]; });
+  std::stable_sort(gefunden.begin(), gefunden.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair(symbolstufe[a], summe[a]) < std::pair(symbolstufe[b], summe[b]);
+  });
   if (gefunden.size() > hoechstens) gefunden.resize(hoechstens);
   std::vector<Suchtreffer> treffer;
-  for (const std::size_t f : gefunden)
-    treffer.push_back({formeln_[f].eintrag, formeln_[f].formel, schlechtester[f]});
+  for (const std::size_t f : gefunden) {
+    const int stufe = std::min(schlechteste[f], symbolstufe[f]);
+    treffer.push_back({formeln_[f].eintrag, formeln_[f].formel, RANG_DER_STUFE[std::min(stufe, 4)]});
+  }
   return treffer;
 }
 

@@ -2,7 +2,11 @@
 // Qt: the main window shows the hits, tests and benches use it directly.
 //
 // A formula is found by its meaning, its symbols, the descriptions and units of its entry's
-// symbols, and its category. Case, accents and umlaut spellings do not matter (einschnuerung finds
+// symbols, and its category. The formula that defines what is searched comes first (the query
+// matches its left-hand symbol or that symbol's description, or the head of its meaning names it),
+// then those where it stands on the right, then descriptions, then categories. A whole query that
+// is a symbol ("Delta T", "ΔT") or a unit in any spelling ("N/mm2", "N/mm²", "MPa") finds the
+// formulas with that symbol or unit. Case, accents and umlaut spellings do not matter (einschnuerung finds
 // Einschnürung, strasse finds Straße), Greek letters and their names are one (σ, sigma, Sigma),
 // every word of the query may be the start of a word (from four letters on also a part of a
 // compound), and a word of five letters or more may hold one typo. Every word of the query must
@@ -24,8 +28,8 @@ namespace veltrino {
 std::vector<std::string> suchwoerter(std::string_view text);
 
 // One hit: the formula `formel` of the entry `eintrag` (positions in the file's lists), and how
-// well it matched (0 best: in the formula's own symbols or meaning; 1 in its entry's symbol
-// descriptions or units; 2 only in its category).
+// well it matched, by its weakest word (0 best: the formula defines it; 1 on the right-hand side;
+// 2 in a description or unit; 3 only in its category).
 struct Suchtreffer {
   std::size_t eintrag;
   std::size_t formel;
@@ -40,17 +44,16 @@ class Suchindex {
   std::vector<Suchtreffer> suche(std::string_view anfrage, std::size_t hoechstens = 20) const;
 
  private:
-  // Packed small: a big file has millions of them. (A formula file of bounded size holds far
-  // fewer than 2^30 formulas.)
+  // Small: a big file has millions of them.
   struct Vorkommen {
-    std::uint32_t formel : 30;  // position in formeln_
-    std::uint32_t rang : 2;
+    std::uint32_t formel;  // position in formeln_
+    std::uint8_t ort;      // where in the record the word stands, and its position there
   };
   struct Formelort {
     std::uint32_t eintrag, formel;
   };
-  // The best rank per formula that a query word reaches, as a list parallel to formeln_ (3: none).
-  std::vector<int> raenge(const std::string& wort) const;
+  // The best score per formula that a query word reaches (lower is better), parallel to formeln_.
+  std::vector<int> wertungen(const std::string& wort) const;
 
   std::vector<Formelort> formeln_;
   std::vector<std::string> woerter_;               // sorted, distinct

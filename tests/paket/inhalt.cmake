@@ -63,12 +63,15 @@ if(NOT version STREQUAL VERSION)
   message(FATAL_ERROR "Version im Paket: ${version}, erwartet ${VERSION}")
 endif()
 ausfuehren(abhaengig dpkg-deb --field "${DEB}" Depends)
-foreach(paket libc6 libqt6widgets6 fonts-dejavu-core fonts-liberation fonts-noto-color-emoji
-        qt6-translations-l10n xdg-utils)
+foreach(paket libc6 libqt6widgets6 fonts-dejavu-core fonts-liberation qt6-translations-l10n xdg-utils)
   if(NOT abhaengig MATCHES "(^|, )${paket}( \\(|,|\n|$)")
     message(FATAL_ERROR "Depends nennt ${paket} nicht: ${abhaengig}")
   endif()
 endforeach()
+# The table buttons draw their icon; no colour emoji font is needed.
+if(abhaengig MATCHES "emoji")
+  message(FATAL_ERROR "Depends nennt eine Emoji-Schrift: ${abhaengig}")
+endif()
 
 # Unpacked anywhere, the tool reads the formula file in the package's data directory, by the
 # rule of the data path (<program>/../share/veltrino/daten): it names that file in its help, and

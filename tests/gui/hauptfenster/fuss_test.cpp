@@ -3,10 +3,13 @@
 // shipped thumbnails; the enlarged view.
 #include <sys/stat.h>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -130,7 +133,8 @@ class FussTest : public QObject {
     QCOMPARE(app.thumb_canvas->height(), 190);
     auto knoepfe = app.tbl_bar->findChildren<QPushButton*>();
     QCOMPARE(knoepfe.size(), 1);
-    QCOMPARE(knoepfe[0]->text(), QStringLiteral("📋 Festigkeitswerte"));
+    QCOMPARE(knoepfe[0]->text(), QStringLiteral("Festigkeitswerte"));
+    QVERIFY(!knoepfe[0]->icon().isNull());  // drawn, or the theme's; no emoji in the text
 
     // Härteprüfung: a 1200 x 900 JPEG -> 186 x 140, captioned with its file name.
     app._show_kategorie("Mechanische Prüfung/Härteprüfung");
@@ -188,7 +192,7 @@ class FussTest : public QObject {
 
     QStringList knopftexte;
     for (const QPushButton* k : app.tbl_bar->findChildren<QPushButton*>()) knopftexte << k->text();
-    QCOMPARE(knopftexte, (QStringList{"📋 fehlt.pdf", "📋 Ohne Datei", "📋 Tabelle"}));
+    QCOMPARE(knopftexte, (QStringList{"fehlt.pdf", "Ohne Datei", "Tabelle"}));
   }
 
   // Hundreds of tables in one category (a repeated file) scroll in a small box: the footer, and
@@ -296,26 +300,10 @@ class FussTest : public QObject {
     QVERIFY2(box.endsWith(QStringLiteral("\n(keine gewöhnliche Datei)")), qPrintable(box));
   }
 
-  void fehlender_betrachter_wird_gemeldet() {
-    test::DatenOrdner ordner("- kategorie: K\n");
-    ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
-    QMainWindow fenster;
-    VeltrinoApp app(&fenster, ordner.pfad());
-    const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", "/gibt/es/nicht");  // no viewer program can be found
-    const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
-    qputenv("PATH", pfad);
-    const QString anfang = QStringLiteral(
-        "Fehler|Die Tabelle 'da.pdf' konnte nicht geöffnet werden: kein Programm zum Anzeigen von "
-        "PDF-Dateien "
-        "gefunden.\n\n");
-    QVERIFY2(box.startsWith(anfang) && box.size() > anfang.size(),
-             qPrintable(box));  // with the program's error
-  }
-
-  // An opener that starts but ends with an error (xdg-open without a viewer for PDF) is reported
-  // with what it wrote.
-  void betrachter_mit_fehler_wird_gemeldet() {
+  // No viewer can be started (no opener on the PATH), or the opener ends with an error (xdg-open
+  // without a viewer for PDF): the box says where the file lies, without what the opener wrote
+  // (that goes to the terminal), and its button copies the path and leaves the box open.
+  void fehlender_betrachter_nennt_den_pfad() {
     test::DatenOrdner ordner("- kategorie: K\n");
     ordner.schreibe("tabellen/da.pdf", "%PDF-1.4\n");
     std::filesystem::create_directories(ordner.pfad() / "bin");
@@ -323,15 +311,33 @@ class FussTest : public QObject {
                     "#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
     QFile::setPermissions(QString::fromStdString((ordner.pfad() / "bin/xdg-open").string()),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString datei = QString::fromStdString((ordner.pfad() / "tabellen" / "da.pdf").string());
+    const QString erwartet =
+        QStringLiteral("Fehler|Kein Programm zum Öffnen von PDF-Dateien gefunden. Die Datei liegt unter: ") +
+        datei;
     QMainWindow fenster;
     VeltrinoApp app(&fenster, ordner.pfad());
     const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", QByteArray::fromStdString((ordner.pfad() / "bin").string()));
-    const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
+    for (const QByteArray& suchpfad :
+         {QByteArray("/gibt/es/nicht"), QByteArray::fromStdString((ordner.pfad() / "bin").string())}) {
+      qputenv("PATH", suchpfad);
+      const QString box = test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000);
+      QCOMPARE(box, erwartet);
+    }
+
+    QGuiApplication::clipboard()->clear();
+    bool offen_nach_kopie = false;
+    test::fange_box([&] { app._pdf_oeffnen("da.pdf"); }, 5000,
+                    [&](QMessageBox* box) {
+                      auto* knopf = box->findChild<QPushButton*>(QStringLiteral("pfad_kopieren"));
+                      if (!knopf) return;
+                      knopf->click();
+                      QCoreApplication::processEvents();
+                      offen_nach_kopie = box->isVisible();
+                    });
     qputenv("PATH", pfad);
-    QCOMPARE(box, QStringLiteral(
-                      "Fehler|Die Tabelle 'da.pdf' konnte nicht geöffnet werden: kein Programm zum "
-                      "Anzeigen von PDF-Dateien gefunden.\n\nxdg-open: no method available for opening"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), datei);
+    QVERIFY(offen_nach_kopie);
   }
 
   // The window opens at once and says that it waits; the image (or its error) follows.

@@ -48,14 +48,17 @@ Meldungswache::Meldungswache() : timer_(std::make_unique<QTimer>()) {
 
 Meldungswache::~Meldungswache() = default;
 
-QString fange_box(const std::function<void()>& aktion, int warten_ms) {
+QString fange_box(const std::function<void()>& aktion, int warten_ms,
+                  const std::function<void(QMessageBox*)>& vorher) {
   box_erwartet = true;
   QString gefangen;
   QTimer wache;
   wache.setInterval(10);
   QObject::connect(&wache, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (!gefangen.isEmpty()) return;  // `vorher` runs the event loop
       gefangen = box->windowTitle() + QStringLiteral("|") + box->text();
+      if (vorher) vorher(box);
       box->done(0);
     }
   });

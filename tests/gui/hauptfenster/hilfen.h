@@ -13,6 +13,7 @@
 namespace veltrino {
 class VeltrinoApp;
 }
+class QMessageBox;
 
 namespace veltrino::test {
 
@@ -37,8 +38,9 @@ bool vorschauen_abwarten(const VeltrinoApp& app);
 
 // Runs `aktion`, which opens a modal message box, and returns "title|text" of that box after
 // closing it; empty when no box appeared. With `warten_ms`, a box that appears later (from an
-// event after `aktion` returned) is waited for that long.
-QString fange_box(const std::function<void()>& aktion, int warten_ms = 0);
+// event after `aktion` returned) is waited for that long. `vorher` gets the box before it is closed.
+QString fange_box(const std::function<void()>& aktion, int warten_ms = 0,
+                  const std::function<void(QMessageBox*)>& vorher = {});
 
 // Watches the whole run: a message box that appears outside fange_box is unexpected. It is closed
 // (so that no test hangs on it) and recorded; main fails the run when any was.

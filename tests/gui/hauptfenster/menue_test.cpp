@@ -1,6 +1,7 @@
 // Start-up, the category menus, showing a category (merging, header) and the "Hilfe" menu.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -9,8 +10,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui_veltrino.h"
 #include "hilfe.h"
@@ -84,10 +87,9 @@ class MenueTest : public QObject {
     QCOMPARE(marken.size(), 5);
     QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 5);  // no letter twice
     // The category "Werkstoffe", then the material window's menu of the same name.
-    QCOMPARE(
-        texte(fenster.menuBar()->actions()),
-        (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"), QStringLiteral("Wärme>"),
-                     QStringLiteral("Werkstoffe>"), QStringLiteral("Hilfe>")}));
+    QCOMPARE(texte(fenster.menuBar()->actions()),
+             (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"), QStringLiteral("Wärme>"),
+                          QStringLiteral("Werkstoffe>"), QStringLiteral("Favoriten>"), QStringLiteral("Hilfe>")}));
   }
 
   // Hostile data builds no deep menus and no huge labels: at most 12 menu levels (the rest of the
@@ -126,25 +128,25 @@ class MenueTest : public QObject {
     const Fall faelle[] = {
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung", "Mechanische Prüfung",
           "Werkstoffe"},
-         {"Mechanische Prüfung>", "Werkstoffe", "Werkstoffe>", "Hilfe>"},
+         {"Mechanische Prüfung>", "Werkstoffe", "Werkstoffe>", "Favoriten>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Übersicht", "Härteprüfung", "Zugversuch"}},
         // Only a prefix of longer paths: no "Übersicht".
         {{"Mechanische Prüfung/Zugversuch", "Mechanische Prüfung/Härteprüfung"},
-         {"Mechanische Prüfung>", "Werkstoffe>", "Hilfe>"},
+         {"Mechanische Prüfung>", "Werkstoffe>", "Favoriten>", "Hilfe>"},
          "Mechanische Prüfung",
          {"Härteprüfung", "Zugversuch"}},
         // Code-point order: upper case, then lower case, then umlauts.
         {{"Ätzen", "biegung", "Zugversuch", "Biegung"},
-         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Werkstoffe>", "Hilfe>"},
+         {"Biegung", "Zugversuch", "biegung", "Ätzen", "Werkstoffe>", "Favoriten>", "Hilfe>"},
          {},
          {}},
         // A trailing "/" gives a command with an empty label.
-        {{"Werkstoffe/"}, {"Werkstoffe>", "Werkstoffe>", "Hilfe>"}, "Werkstoffe", {""}},
+        {{"Werkstoffe/"}, {"Werkstoffe>", "Werkstoffe>", "Favoriten>", "Hilfe>"}, "Werkstoffe", {""}},
         // Nested three deep without categories of their own on the way.
-        {{"Physik/Mechanik/Energie"}, {"Physik>", "Werkstoffe>", "Hilfe>"}, "Physik", {"Mechanik>"}},
-        // No entries: only "Hilfe".
-        {{}, {"Werkstoffe>", "Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
+        {{"Physik/Mechanik/Energie"}, {"Physik>", "Werkstoffe>", "Favoriten>", "Hilfe>"}, "Physik", {"Mechanik>"}},
+        // No entries: the material menu, "Favoriten" and "Hilfe".
+        {{}, {"Werkstoffe>", "Favoriten>", "Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
     };
     for (const Fall& f : faelle) {
       std::string yaml;
@@ -164,7 +166,8 @@ class MenueTest : public QObject {
     }
   }
 
-  void uebersicht_zeigt_nur_den_eigenen_pfad() {
+  // "Übersicht" shows the category's own formulas, then every subcategory's under its title.
+  void uebersicht_zeigt_die_unterkategorien() {
     DatenOrdner ordner(eintrag("Werkstoffe", 1) + eintrag("Prüfung/Zug", 3) + eintrag("Prüfung", 2) +
                        eintrag("Prüfung/Härte", 4));
     QMainWindow fenster;
@@ -177,9 +180,22 @@ class MenueTest : public QObject {
     QVERIFY(pruefung && pruefung->menu());
     QAction* uebersicht = finde(pruefung->menu()->actions(), QStringLiteral("Übersicht"));
     QVERIFY(uebersicht);
+    fenster.resize(1000, 900);  // room for all rows
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     uebersicht->trigger();
+    QCoreApplication::processEvents();
     QCOMPARE(app.lbl_kategorie->text(), QStringLiteral("Prüfung"));
-    QCOMPARE(app.lbl_name->text(), QStringLiteral("2 Formeln zur Kategorie Prüfung"));
+    QCOMPARE(app.lbl_name->text(), QStringLiteral("9 Formeln zur Kategorie Prüfung"));
+    // Top to bottom: two rows of its own, the title "Härte" and its four, "Zug" and its three.
+    QStringList reihenfolge;
+    QList<QWidget*> teile = app.formeln_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::sort(teile.begin(), teile.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    for (QWidget* w : teile) {
+      if (w->objectName() == QStringLiteral("gruppen_titel")) reihenfolge << static_cast<QLabel*>(w)->text();
+      if (w->objectName().startsWith(QStringLiteral("formel_zeile_"))) reihenfolge << QStringLiteral("-");
+    }
+    QCOMPARE(reihenfolge.join(QString()), QStringLiteral("--Härte----Zug---"));
     finde(pruefung->menu()->actions(), QStringLiteral("Zug"))->trigger();
     QCOMPARE(app.lbl_name->text(), QStringLiteral("3 Formeln zur Kategorie Zug"));
 
@@ -291,15 +307,35 @@ class MenueTest : public QObject {
                                   "Datum: November 2026"};
     QCOMPARE(ueber, erwartet);
 
-    const QString anleitung = QString::fromUtf8(ANLEITUNG_TEXT);
-    QVERIFY(anleitung.endsWith(QLatin1Char('\n')));
-    const QStringList zeilen = anleitung.chopped(1).split(QLatin1Char('\n'));
-    QCOMPARE(zeilen.size(), 33);
-    QCOMPARE(zeilen[0], QString(53, QLatin1Char('=')));
-    QCOMPARE(zeilen[2], QString(53, QLatin1Char('=')));
-    QCOMPARE(zeilen[1], QStringLiteral(" BEDIENUNGSANLEITUNG - Veltrino Werkstofftechnik"));
-    QCOMPARE(zeilen[30], QStringLiteral("Konventionen:  dokumentation/formel_eingabe.md"));
-    QCOMPARE(zeilen[32], QStringLiteral("Version: pak-v0.2.1"));
+    // The manual names the menus given, every key, the build's version, and no paths of the
+    // developers' machines.
+    const QString html = anleitung_html({"Festigkeitslehre", "Werkstoffe & Co", "Hilfe"}, "pak-v9.8.7");
+    QTextDocument dok;
+    dok.setHtml(html);
+    const QString anleitung = dok.toPlainText();
+    for (const char* menue : {"„Festigkeitslehre“", "„Werkstoffe & Co“", "„Hilfe“", "„Favoriten“"})
+      QVERIFY2(anleitung.contains(QString::fromUtf8(menue)), menue);
+    QVERIFY(!anleitung.contains(QStringLiteral("Mechanische Prüfung")));
+    for (const Taste& t : TASTEN) {
+      QVERIFY2(anleitung.contains(QString::fromUtf8(t.taste)), t.taste);
+      QVERIFY2(anleitung.contains(QString::fromUtf8(t.wirkung)), t.wirkung);
+    }
+    QVERIFY(anleitung.contains(QStringLiteral("Version: pak-v9.8.7")));
+    for (const char* pfad : {"guipy", "dokumentation/", "daten_editor", ".md", "/home", "/work"})
+      QVERIFY2(!anleitung.contains(QString::fromUtf8(pfad)), pfad);
+    // Keys the program reacts to are all in the table.
+    for (const char* taste : {"Strg+F", "F1", "Strg+Q", "Strg+D", "Strg+Umschalt+C", "Esc", "Strg+Enter"}) {
+      QVERIFY2(
+          std::any_of(std::begin(TASTEN), std::end(TASTEN),
+                      [&](const Taste& t) { return QString::fromUtf8(t.taste) == QString::fromUtf8(taste); }),
+          taste);
+    }
+
+    // `man veltrino` lists the same keys.
+    QFile seite(QStringLiteral(VELTRINO_QUELL_DATEN "/../../paket/veltrino.1"));
+    QVERIFY(seite.open(QIODevice::ReadOnly));
+    const QString handbuch = QString::fromUtf8(seite.readAll());
+    for (const Taste& t : TASTEN) QVERIFY2(handbuch.contains(QString::fromUtf8(t.taste)), t.taste);
   }
 
   void anleitungsfenster_und_ueber_box() {
@@ -315,9 +351,25 @@ class MenueTest : public QObject {
     QCOMPARE(anleitung->size(), QSize(700, 600));
     auto* text = anleitung->findChild<QTextEdit*>(QStringLiteral("anleitung_text"));
     QVERIFY(text && text->isReadOnly());
-    QCOMPARE(text->toPlainText(), QString::fromUtf8(ANLEITUNG_TEXT));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("„A“")));  // the menus of this window
     QCOMPARE(text->font().family(), QStringLiteral("Arial"));
     for (QWidget* w : fenster_liste) w->close();
+
+    // Opened from a shown window: centred over it, inside the screen's free area, with the keyboard
+    // focus in its text. (The offscreen screen is 800 x 600.)
+    fenster.setGeometry(100, 50, 600, 450);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    app._anleitung_zeigen();
+    QTRY_VERIFY(QApplication::activeWindow() &&
+                QApplication::activeWindow()->objectName() == QStringLiteral("anleitung"));
+    QWidget* neu = QApplication::activeWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), neu->findChild<QTextEdit*>(QStringLiteral("anleitung_text")));
+    QVERIFY2(std::abs(neu->frameGeometry().center().x() - fenster.frameGeometry().center().x()) <= 10,
+             qPrintable(QStringLiteral("%1,%2").arg(neu->x()).arg(neu->y())));
+    QVERIFY(neu->screen()->availableGeometry().contains(neu->frameGeometry()));
+    neu->close();
+    fenster.hide();
 
     // Closing the main window closes the other windows with it, the enlarged views included.
     fenster.show();

@@ -1,7 +1,11 @@
 // The unit table, the prefixes, the dimension algebra and the arithmetic of quantities.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <set>
+#include <string>
 
 #include "einheiten/einheiten.h"
 #include "fehler.h"
@@ -80,6 +84,63 @@ TEST(LoeseEinheit, ZeileSchlaegtVorsatzUndVorsatzBrauchtZeile) {
     EXPECT_EQ(dim_str(e->first), f.dim);
     EXPECT_TRUE(nahe(e->second, f.faktor));
   }
+}
+
+// The units of older books and other countries, each against its exact definition; typed with
+// prefixes and in composite units as the descriptions of the collection write them.
+TEST(LoeseEinheit, AeltereEinheitenMitExaktenFaktoren) {
+  constexpr double NORMFALL = 9.80665;                    // m/s^2, exact
+  constexpr double PFUNDKRAFT = 0.45359237 * NORMFALL;    // N, exact
+  constexpr double PSI = PFUNDKRAFT / (0.0254 * 0.0254);  // Pa
+  struct Fall {
+    const char* text;
+    const char* dim;
+    double basiswert;
+  };
+  const Fall faelle[] = {
+      {"1 kp", "kg*m/s^2", NORMFALL},
+      {"1 kgf", "kg*m/s^2", NORMFALL},
+      {"3000 kp", "kg*m/s^2", 29419.95},
+      {"1 kpm", "kg*m^2/s^2", NORMFALL},
+      {"1 kp/mm^2", "kg/m*s^2", NORMFALL * 1e6},
+      {"1 kp/cm^2", "kg/m*s^2", 98066.5},
+      {"1 at", "kg/m*s^2", 98066.5},
+      {"760 Torr", "kg/m*s^2", 101325},
+      {"1 mbar", "kg/m*s^2", 100},
+      {"2 bar", "kg/m*s^2", 2e5},
+      {"1 psi", "kg/m*s^2", PSI},
+      {"1 kpsi", "kg/m*s^2", PSI * 1000},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const Menge m = menge_aus_string(f.text);
+    EXPECT_EQ(dim_str(m.dim), f.dim);
+    EXPECT_TRUE(nahe(m.basiswert(), f.basiswert, 1e-15));
+  }
+  EXPECT_DOUBLE_EQ(PSI, 6894.757293168361);
+  // One kilopond is one kilogram under standard gravity.
+  EXPECT_TRUE(
+      nahe(menge_aus_string("1 kp").basiswert(), menge_aus_string("1 kg*9.80665 m/s^2").basiswert(), 1e-15));
+}
+
+// The list of units in the README is the table itself: every unit once, with its factor.
+TEST(LoeseEinheit, ReadmeNenntJedeEinheit) {
+  const std::filesystem::path readme =
+      std::filesystem::path(VELTRINO_QUELL_DATEN) / ".." / ".." / "README.md";
+  std::ifstream datei(readme);
+  ASSERT_TRUE(datei) << readme;
+  std::set<std::string> genannt;
+  for (std::string zeile; std::getline(datei, zeile);) {
+    // Rows of the unit list: | `symbol` | ...
+    if (zeile.rfind("| `", 0) != 0) continue;
+    const std::size_t ende = zeile.find('`', 3);
+    if (ende == std::string::npos) continue;
+    const std::string symbol = zeile.substr(3, ende - 3);
+    if (UNITS.count(symbol)) {
+      EXPECT_TRUE(genannt.insert(symbol).second) << symbol << " zweimal";
+    }
+  }
+  for (const auto& [symbol, einheit] : UNITS) EXPECT_TRUE(genannt.count(symbol)) << symbol << " fehlt";
 }
 
 TEST(Dimension, ProduktPotenzVergleich) {

@@ -20,6 +20,8 @@ struct Formel {
   int zeile = 0;
 };
 
+// From the absolute path of the test data (tests/daten): __FILE__ is relative where the compiler
+// was given relative paths (as through ccache with a base directory).
 inline std::filesystem::path pfad() {
 #ifdef VELTRINO_QUELL_DATEN
   // the source tree named by the build: __FILE__ may be relative (a compiler cache rewrites it)

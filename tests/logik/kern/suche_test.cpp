@@ -47,11 +47,11 @@ TEST(Suche, ErsteTrefferJeArt) {
       {"torsoin", "tau_t = M_t/W_t", 0},  // one typo (two letters swapped)
       {"kugeldurchmeser", "HBW = 0.102*2*F/(pi*D*(D - sqrt(D^2 - d^2)))", 1},  // typo in a symbol description
       {"tau", "tau_t = M_t/W_t", 0},                                           // symbol
-      {"welle", "tau_t = M_t/W_t", 1},                                         // symbol description
-      {"1/K", "Delta_l = alpha*l_0*Delta_T", 1},                               // unit
-      {"strasse", "Delta_l = alpha*l_0*Delta_T", 2},                           // category, ß spelled ss
-      {"querschnitt bruch", "Z = (S_0 - S_u)/S_0", 1},                         // every word must match
-      {"N*m", "tau_t = M_t/W_t", 1},                                           // unit, written another way
+      {"welle", "tau_t = M_t/W_t", 0},                  // description of the symbol the formula defines
+      {"1/K", "Delta_l = alpha*l_0*Delta_T", 1},        // unit
+      {"strasse", "Delta_l = alpha*l_0*Delta_T", 3},    // category, ß spelled ss
+      {"querschnitt bruch", "Z = (S_0 - S_u)/S_0", 1},  // every word must match
+      {"N*m", "tau_t = M_t/W_t", 1},                    // unit, written another way
       {"xylophon", "", 0},
       {"ab", "", 0},  // short words: no typos
   };
@@ -66,6 +66,54 @@ TEST(Suche, ErsteTrefferJeArt) {
     const Knoten& formel = db.formeln[t[0].eintrag].liste_oder_leer("formeln")[t[0].formel];
     EXPECT_EQ(formel.text_oder("display_text"), f.erste_formel);
     EXPECT_EQ(t[0].rang, f.rang);
+  }
+}
+
+// What users search for in the shipped collection, and the formula they expect first: the one
+// that defines the quantity, before those that use it or describe it.
+TEST(Suche, ErsteTrefferDerSammlung) {
+  const FormelDB db(std::filesystem::path(VELTRINO_QUELL_DATEN) / "formeln.yaml");
+  const Suchindex index(db.formeln);
+  struct Fall {
+    const char* anfrage;
+    const char* erste;  // display_text of the first hit, or its beginning when it ends with "*"
+  };
+  const Fall faelle[] = {
+      {"Dichte", "rho = m/V"},
+      {"Brinell", "HBW = *"},
+      {"Vickers", "HV = *"},
+      {"N/mm2", "sigma*"},
+      {"N/mm²", "sigma*"},
+      {"MPa", "sigma*"},
+      {"E-Modul", "E = sigma_z/epsilon"},
+      {"Elastizitätsmodul", "E = sigma_z/epsilon"},
+      {"Querkontraktionszahl", "nu = -epsilon_q/epsilon"},
+      {"Poissonzahl", "nu = -epsilon_q/epsilon"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.anfrage);
+    const std::vector<Suchtreffer> t = index.suche(f.anfrage);
+    ASSERT_FALSE(t.empty());
+    const std::string erste =
+        db.formeln[t[0].eintrag].liste_oder_leer("formeln")[t[0].formel].text_oder("display_text");
+    const std::string soll = f.erste;
+    if (soll.ends_with('*')) {
+      EXPECT_TRUE(erste.starts_with(soll.substr(0, soll.size() - 1))) << erste;
+    } else {
+      EXPECT_EQ(erste, soll);
+    }
+    EXPECT_EQ(t[0].rang, 0) << erste;
+  }
+  // ΔT in every spelling: the first hits hold ΔT (the temperature), never Δt (a time).
+  for (const char* anfrage : {"Delta T", "ΔT", "Delta_T"}) {
+    SCOPED_TRACE(anfrage);
+    const std::vector<Suchtreffer> t = index.suche(anfrage);
+    ASSERT_GE(t.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::string text =
+          db.formeln[t[i].eintrag].liste_oder_leer("formeln")[t[i].formel].text_oder("display_text");
+      EXPECT_NE(text.find("Delta_T"), std::string::npos) << text;
+    }
   }
 }
 
