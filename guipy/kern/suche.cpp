@@ -102,7 +102,7 @@ std::string einheitsschluessel(std::string_view einheit) {
 // A symbol as one search key, in its case (ΔT is not Δt): Greek letters as their names (Δ as
 // "Delta", δ as "delta"), without blanks and underscores, so that "Delta T", "Delta_T" and "ΔT" are
 // one key.
-std::string symbolschluessel(std::string_view symbol) {
+std::string symbol_suchschluessel(std::string_view symbol) {
   std::string schluessel = "\u00A7s";
   for (std::size_t i = 0; i < symbol.size();) {
     const unicode::Zeichen z = unicode::lies(symbol, i);
@@ -225,7 +225,7 @@ Suchindex::Suchindex(const std::vector<Knoten>& eintraege) {
     for (const Knoten& z : eintrag.liste_oder_leer("formelzeichen")) {
       Zeichen neu;
       neu.symbol = z.text_oder("symbol");
-      neu.schluessel = symbolschluessel(neu.symbol);
+      neu.schluessel = symbol_suchschluessel(neu.symbol);
       neu.name = suchwoerter(neu.symbol);
       neu.beschreibung = suchwoerter(symbol_beschreibung(z));
       const std::string einheit = z.text_oder("einheit");
@@ -374,7 +374,7 @@ std::vector<Suchtreffer> Suchindex::suche(std::string_view anfrage, std::size_t 
       symbolstufe[v.formel] = std::min(symbolstufe[v.formel], v.ort >> 5);
     }
   };
-  if (const std::vector<Vorkommen>* ganzes = vorkommen_von(symbolschluessel(anfrage))) {
+  if (const std::vector<Vorkommen>* ganzes = vorkommen_von(symbol_suchschluessel(anfrage))) {
     ganz(ganzes);
     symbol_eintragen(ganzes, true);
   } else {
@@ -382,7 +382,7 @@ std::vector<Suchtreffer> Suchindex::suche(std::string_view anfrage, std::size_t 
     for (std::size_t i = 0; i <= anfrage.size(); ++i) {
       if (i < anfrage.size() && anfrage[i] != ' ' && anfrage[i] != '-') continue;
       if (i > anfang)
-        symbol_eintragen(vorkommen_von(symbolschluessel(anfrage.substr(anfang, i - anfang))), false);
+        symbol_eintragen(vorkommen_von(symbol_suchschluessel(anfrage.substr(anfang, i - anfang))), false);
       anfang = i + 1;
     }
   }

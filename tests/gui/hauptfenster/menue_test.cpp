@@ -84,12 +84,13 @@ class MenueTest : public QObject {
       QVERIFY2(i >= 0 && i + 1 < t.size(), qPrintable(t));
       marken << t.mid(i + 1, 1).toLower();
     }
-    QCOMPARE(marken.size(), 5);
-    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 5);  // no letter twice
+    QCOMPARE(marken.size(), 6);
+    QCOMPARE(QSet<QString>(marken.begin(), marken.end()).size(), 6);  // no letter twice
     // The category "Werkstoffe", then the material window's menu of the same name.
-    QCOMPARE(texte(fenster.menuBar()->actions()),
-             (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"), QStringLiteral("Wärme>"),
-                          QStringLiteral("Werkstoffe>"), QStringLiteral("Favoriten>"), QStringLiteral("Hilfe>")}));
+    QCOMPARE(
+        texte(fenster.menuBar()->actions()),
+        (QStringList{QStringLiteral("Härte & Co>"), QStringLiteral("Werkstoffe>"), QStringLiteral("Wärme>"),
+                     QStringLiteral("Werkstoffe>"), QStringLiteral("Favoriten>"), QStringLiteral("Hilfe>")}));
   }
 
   // Hostile data builds no deep menus and no huge labels: at most 12 menu levels (the rest of the
@@ -144,7 +145,10 @@ class MenueTest : public QObject {
         // A trailing "/" gives a command with an empty label.
         {{"Werkstoffe/"}, {"Werkstoffe>", "Werkstoffe>", "Favoriten>", "Hilfe>"}, "Werkstoffe", {""}},
         // Nested three deep without categories of their own on the way.
-        {{"Physik/Mechanik/Energie"}, {"Physik>", "Werkstoffe>", "Favoriten>", "Hilfe>"}, "Physik", {"Mechanik>"}},
+        {{"Physik/Mechanik/Energie"},
+         {"Physik>", "Werkstoffe>", "Favoriten>", "Hilfe>"},
+         "Physik",
+         {"Mechanik>"}},
         // No entries: the material menu, "Favoriten" and "Hilfe".
         {{}, {"Werkstoffe>", "Favoriten>", "Hilfe>"}, "Hilfe", {"Über das Programm", "Bedienungsanleitung"}},
     };
