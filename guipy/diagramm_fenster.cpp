@@ -210,7 +210,8 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
   auto* chart = new QChart;
   chart->setLocalizeNumbers(true);
   QLocale deutsch(QLocale::German, QLocale::Germany);
-  deutsch.setNumberOptions(QLocale::OmitGroupSeparator);  // 1.250 would read as one thousand two hundred fifty
+  deutsch.setNumberOptions(
+      QLocale::OmitGroupSeparator);  // 1.250 would read as one thousand two hundred fifty
   chart->setLocale(deutsch);
   chart->legend()->setVisible(t.kurven.size() > 1 || !t.punkte_des_laufs.empty());
   chart->legend()->setAlignment(Qt::AlignBottom);

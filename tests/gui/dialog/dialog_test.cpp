@@ -1,22 +1,22 @@
 // The calculation dialog end to end through its widgets, on a small fixture collection.
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBrowser>
-#include <QTimer>
-#include <QAbstractAxis>
-#include <QChartView>
-#include <QLineSeries>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -482,12 +482,14 @@ class DialogTest : public QObject {
     QCOMPARE(achsen[1]->titleText(), QStringLiteral("σ in N/mm²"));
     int linien = 0, punkte = 0;
     for (QAbstractSeries* reihe : ansicht->chart()->series()) {
-      if (auto* l = qobject_cast<QLineSeries*>(reihe); l && reihe->type() == QAbstractSeries::SeriesTypeLine) {
+      if (auto* l = qobject_cast<QLineSeries*>(reihe);
+          l && reihe->type() == QAbstractSeries::SeriesTypeLine) {
         ++linien;
         QCOMPARE(l->count(), 200);
         QCOMPARE(l->at(0), QPointF(0.75, 75));
       }
-      if (reihe->type() == QAbstractSeries::SeriesTypeScatter) punkte += qobject_cast<QScatterSeries*>(reihe)->count();
+      if (reihe->type() == QAbstractSeries::SeriesTypeScatter)
+        punkte += qobject_cast<QScatterSeries*>(reihe)->count();
     }
     QCOMPARE(linien, 1);
     QCOMPARE(punkte, 1);

@@ -27,10 +27,9 @@ int main(int argc, char** argv) {
   veltrino::deutsche_uebersetzung_laden(app);
   veltrino::test::Meldungswache wache;
   int fehler = 0;
-  for (auto* lauf :
-       {lauf_geometrie_test, lauf_menue_test, lauf_spalten_test, lauf_fuss_test, lauf_mausrad_test,
-        lauf_lanczos_test, lauf_suche_tastatur_test, lauf_feindliche_daten_test, lauf_werkstoffe_test,
-        lauf_fokus_test})
+  for (auto* lauf : {lauf_geometrie_test, lauf_menue_test, lauf_spalten_test, lauf_fuss_test,
+                     lauf_mausrad_test, lauf_lanczos_test, lauf_suche_tastatur_test,
+                     lauf_feindliche_daten_test, lauf_werkstoffe_test, lauf_fokus_test})
     fehler += lauf(argc, argv);
   for (const QString& meldung : wache.unerwartet()) {
     qWarning("FAIL: unerwartete Meldung: %s", qPrintable(meldung));

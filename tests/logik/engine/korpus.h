@@ -25,7 +25,8 @@ struct Formel {
 inline std::filesystem::path pfad() {
 #ifdef VELTRINO_QUELL_DATEN
   // the source tree named by the build: __FILE__ may be relative (a compiler cache rewrites it)
-  return std::filesystem::path(VELTRINO_QUELL_DATEN).parent_path().parent_path() / "tools" / "engine_korpus.txt";
+  return std::filesystem::path(VELTRINO_QUELL_DATEN).parent_path().parent_path() / "tools" /
+         "engine_korpus.txt";
 #else
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "tools" /
          "engine_korpus.txt";
