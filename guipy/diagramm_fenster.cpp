@@ -59,6 +59,24 @@ QString achsentitel(const std::string& name, const std::string& einheit) {
   return qt(t);
 }
 
+// The same as rich text for an axis: an index after "_" lowered, as the formula column shows it.
+QString achsentitel_gesetzt(const std::string& name, const std::string& einheit) {
+  const QString text = achsentitel(name, einheit);
+  QString html;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'_' && i + 1 < text.size() && (text[i + 1].isLetterOrNumber())) {
+      qsizetype ende = i + 1;
+      while (ende < text.size() && text[ende].isLetterOrNumber()) ++ende;
+      html +=
+          QStringLiteral("<sub>") + text.mid(i + 1, ende - i - 1).toHtmlEscaped() + QStringLiteral("</sub>");
+      i = ende - 1;
+    } else {
+      html += QString(text[i]).toHtmlEscaped();
+    }
+  }
+  return html;
+}
+
 const QColor KURVENFARBEN[] = {QColor(0x6d, 0x4a, 0xff), QColor(0xcc, 0x55, 0x00), QColor(0x2c, 0xa4, 0x44),
                                QColor(0x00, 0x77, 0xaa)};
 
@@ -247,8 +265,8 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
     achse->setLabelFormat(QStringLiteral("%.6g"));
     y_achse = achse;
   }
-  x_achse->setTitleText(achsentitel(t.x, t.x_einheit));
-  y_achse->setTitleText(achsentitel(t.y, t.y_einheit));
+  x_achse->setTitleText(achsentitel_gesetzt(t.x, t.x_einheit));
+  y_achse->setTitleText(achsentitel_gesetzt(t.y, t.y_einheit));
   chart->addAxis(x_achse, Qt::AlignBottom);
   chart->addAxis(y_achse, Qt::AlignLeft);
 

@@ -479,7 +479,7 @@ class DialogTest : public QObject {
     const QList<QAbstractAxis*> achsen = ansicht->chart()->axes();
     QCOMPARE(achsen.size(), 2);
     QCOMPARE(achsen[0]->titleText(), QStringLiteral("F in kN"));
-    QCOMPARE(achsen[1]->titleText(), QStringLiteral("σ in N/mm²"));
+    QCOMPARE(achsen[1]->titleText(), QStringLiteral("σ in N/mm²"));  // an index would be <sub>
     int linien = 0, punkte = 0;
     for (QAbstractSeries* reihe : ansicht->chart()->series()) {
       if (auto* l = qobject_cast<QLineSeries*>(reihe);
