@@ -174,15 +174,7 @@ void DiagrammFenster::x_gewaehlt() {
   for (const Eingabefeld& f : a_.felder) {
     if (f.var != x) continue;
     if (const auto it = a_.eingaben.find(x); it != a_.eingaben.end()) {
-      double faktor = 1;
-      if (!a_.zahlenwertgleichung && !trimmen(f.einheit).empty()) {
-        try {
-          faktor = einheit_menge(f.einheit).faktor;
-        } catch (const Fehler&) {
-          faktor = 1;
-        }
-      }
-      wert = it->second.basiswert() / faktor;
+      wert = it->second.basiswert() / (a_.zahlenwertgleichung ? 1.0 : einheit_faktor(f.einheit));
     }
   }
   double von = wert / 2, bis = wert * 2;
@@ -243,28 +235,19 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
       hinweis_->setText(hinweis_->text() + (hinweis_->text().isEmpty() ? "" : " – ") +
                         QStringLiteral("y hat Werte ≤ 0: die y-Achse bleibt linear."));
   }
-  QAbstractAxis* x_achse = nullptr;
-  QAbstractAxis* y_achse = nullptr;
-  if (t.logarithmisch) {
-    auto* achse = new QLogValueAxis;
-    achse->setBase(10);
-    achse->setLabelFormat(QStringLiteral("%.6g"));
-    x_achse = achse;
-  } else {
+  const auto neue_achse = [](bool logarithmisch) -> QAbstractAxis* {
+    if (logarithmisch) {
+      auto* achse = new QLogValueAxis;
+      achse->setBase(10);
+      achse->setLabelFormat(QStringLiteral("%.6g"));
+      return achse;
+    }
     auto* achse = new QValueAxis;
     achse->setLabelFormat(QStringLiteral("%.6g"));
-    x_achse = achse;
-  }
-  if (log_y) {
-    auto* achse = new QLogValueAxis;
-    achse->setBase(10);
-    achse->setLabelFormat(QStringLiteral("%.6g"));
-    y_achse = achse;
-  } else {
-    auto* achse = new QValueAxis;
-    achse->setLabelFormat(QStringLiteral("%.6g"));
-    y_achse = achse;
-  }
+    return achse;
+  };
+  QAbstractAxis* x_achse = neue_achse(t.logarithmisch);
+  QAbstractAxis* y_achse = neue_achse(log_y);
   x_achse->setTitleText(achsentitel_gesetzt(t.x, t.x_einheit));
   y_achse->setTitleText(achsentitel_gesetzt(t.y, t.y_einheit));
   chart->addAxis(x_achse, Qt::AlignBottom);

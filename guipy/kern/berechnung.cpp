@@ -58,18 +58,6 @@ bool bestaetigt(const FormelEngine& engine, const std::string& ziel, double wert
 
 std::string ausserhalb(const Bereich& b) { return "außerhalb des Bereichs " + b.text; }
 
-// The factor of a unit to SI base units; 1 for none or an unreadable one.
-double einheit_faktor(std::string_view einheit) {
-  if (trimmen(einheit).empty()) return 1.0;
-  try {
-    const double f = einheit_menge(einheit).faktor;
-    if (f != 0 && std::isfinite(f)) return f;
-  } catch (const Fehler&) {
-    // unreadable: unscaled
-  }
-  return 1.0;
-}
-
 // The value of a quantity as a bare number in a unit (°C fields hold their °C value).
 double zahl_in(const Menge& m, std::string_view einheit) { return m.basiswert() / einheit_faktor(einheit); }
 
@@ -395,6 +383,17 @@ Laufergebnis berechnen(const FormelEngine& engine, const std::string& ziel,
   lauf.verworfen = aus->verworfen;
   lauf.auswertung = std::move(a);
   return lauf;
+}
+
+double einheit_faktor(std::string_view einheit) {
+  if (trimmen(einheit).empty()) return 1.0;
+  try {
+    const double f = einheit_menge(einheit).faktor;
+    if (f != 0 && std::isfinite(f)) return f;
+  } catch (const Fehler&) {
+    // unreadable: unscaled
+  }
+  return 1.0;
 }
 
 std::string zahlenwert_zeile(const std::vector<std::pair<std::string, std::string>>& var_einheiten) {

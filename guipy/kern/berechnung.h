@@ -102,6 +102,10 @@ std::string gewaehlte_einheit(const Auswertung& a, std::string_view einheit);
 // several. Empty without a result.
 std::string ergebnis_zum_kopieren(const Auswertung& a, std::string_view einheit = "");
 
+// The factor of a unit to SI base units; 1 for none, for an unreadable one and for one whose
+// factor is 0 or not finite.
+double einheit_faktor(std::string_view einheit);
+
 // The line that says in which units a Zahlenwertgleichung holds: "Zahlenwertgleichung: F in N,
 // A in mm²", for the variables with their units (as written) in the order given; variables
 // without a unit, with "1" or with a hardness scale (the result's name) are left out.

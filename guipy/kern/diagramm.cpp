@@ -18,17 +18,6 @@ namespace {
 constexpr double KEIN_WERT = std::numeric_limits<double>::quiet_NaN();
 constexpr int HOECHSTENS_PUNKTE = 100000;
 
-double faktor_von(std::string_view einheit) {
-  if (trimmen(einheit).empty()) return 1.0;
-  try {
-    const double f = einheit_menge(einheit).faktor;
-    if (f != 0 && std::isfinite(f)) return f;
-  } catch (const Fehler&) {
-    // unreadable: unscaled
-  }
-  return 1.0;
-}
-
 // What the points are computed from: the inputs' values, the varied one's field, and how a result
 // becomes a number in the target's unit.
 struct Rechner {
@@ -139,7 +128,7 @@ Diagrammergebnis wertetabelle(const FormelEngine& engine, const Auswertung& a, c
   }
 
   Rechner r{engine, a, w.x};
-  r.x_faktor = faktor_von(feld->einheit);
+  r.x_faktor = einheit_faktor(feld->einheit);
   for (const auto& [name, menge] : a.eingaben) r.werte[name] = menge.basiswert();
   if (!a.gezeigt.empty()) r.dim = a.gezeigt.front().menge.dim;
   if (a.zahlenwertgleichung) {
