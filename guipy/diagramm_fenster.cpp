@@ -312,7 +312,7 @@ void DiagrammFenster::diagramm_bauen(const Wertetabelle& t) {
       y_min -= rand, y_max += rand;
     }
     if (log_y) {
-      y_achse->setRange(y_min, y_max);
+      y_achse->setRange(y_min / 1.25, y_max * 1.25);  // room above and below, as the linear axis has
     } else {
       const double rand = (y_max - y_min) * 0.05;
       y_achse->setRange(y_min - rand, y_max + rand);

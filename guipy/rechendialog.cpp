@@ -453,6 +453,7 @@ void RechenDialog::zeile_anlegen(const std::string& var, const std::string& ziel
     if (konstante) {
       // A constant's value stands in grey italics until it is edited.
       eingabe->setProperty("konstante", true);
+      eingabe->setCursorPosition(0);  // the value's beginning in view, not its unit
       QPalette grau = eingabe->palette();
       grau.setColor(QPalette::Text, farbe(FARBE_GRAU));
       eingabe->setPalette(grau);
