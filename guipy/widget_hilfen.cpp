@@ -71,17 +71,32 @@ bool InhaltsRollbereich::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QScrollArea::eventFilter(objekt, ereignis);
 }
 
-QIcon tabellen_symbol() {
-  const QIcon thema = QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"));
+namespace {
+
+// The theme's icon `name`, or one drawn by `zeichnen` (on a 16-unit square scaled by e) for each
+// size a button asks for.
+template <typename Zeichnen>
+QIcon thema_oder_gezeichnet(const QString& name, Zeichnen zeichnen) {
+  const QIcon thema = QIcon::fromTheme(name);
   if (!thema.isNull()) return thema;
-  // A sheet with a header row and a grid, drawn for each size a button asks for.
   QIcon gezeichnet;
   for (const int seite : {16, 24, 32, 48}) {
     QPixmap bild(seite, seite);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal e = seite / 16.0;
+    zeichnen(p, seite / 16.0);
+    p.end();
+    gezeichnet.addPixmap(bild);
+  }
+  return gezeichnet;
+}
+
+}  // namespace
+
+QIcon tabellen_symbol() {
+  // A sheet with a header row and a grid.
+  return thema_oder_gezeichnet(QStringLiteral("x-office-spreadsheet"), [](QPainter& p, qreal e) {
     const QRectF blatt(1.5 * e, 2.5 * e, 13 * e, 11 * e);
     p.setPen(QPen(farbe(FARBE_AKZENT), e));
     p.setBrush(Qt::white);
@@ -91,30 +106,17 @@ QIcon tabellen_symbol() {
     for (const qreal y : {8.5, 11.0}) p.drawLine(QPointF(blatt.left(), y * e), QPointF(blatt.right(), y * e));
     for (const qreal x : {6.0, 10.5})
       p.drawLine(QPointF(x * e, blatt.top() + 3 * e), QPointF(x * e, blatt.bottom()));
-    p.end();
-    gezeichnet.addPixmap(bild);
-  }
-  return gezeichnet;
+  });
 }
 
 QIcon such_symbol() {
-  const QIcon thema = QIcon::fromTheme(QStringLiteral("edit-find"));
-  if (!thema.isNull()) return thema;
-  QIcon gezeichnet;
-  for (const int seite : {16, 24, 32, 48}) {
-    QPixmap bild(seite, seite);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal e = seite / 16.0;
+  // A magnifying glass.
+  return thema_oder_gezeichnet(QStringLiteral("edit-find"), [](QPainter& p, qreal e) {
     p.setPen(QPen(farbe(FARBE_RAHMEN_TEXT), 1.6 * e));
     p.drawEllipse(QRectF(2 * e, 2 * e, 8 * e, 8 * e));
     p.setPen(QPen(farbe(FARBE_RAHMEN_TEXT), 2.2 * e, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9 * e, 9 * e), QPointF(14 * e, 14 * e));
-    p.end();
-    gezeichnet.addPixmap(bild);
-  }
-  return gezeichnet;
+  });
 }
 
 }  // namespace veltrino
